@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// A shortcut's link cut into what the shell opens and what it passes on.
+struct LinkParts {
+    QString file;
+    QString parameters;
+};
+
+// Splits at the first "/": the parameters run from it to the end, and the
+// file part loses the one character before it too (the blank that usually
+// stands there). A link that starts with "/" is both parts whole.
+LinkParts splitLink(const QString& link);

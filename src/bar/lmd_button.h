@@ -1,0 +1,24 @@
+#pragma once
+
+#include "colors.h"
+
+#include <QPushButton>
+
+// A push button that can be drawn in the XP look and in a colour of its own.
+class LmdButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit LmdButton(const QString& caption, QWidget* parent = nullptr);
+
+    // The XP look: on, the button is drawn in the Fusion style; off, in the
+    // classic Windows style.
+    void setCtlXP(bool on);
+    bool ctlXP() const { return ctlXP_; }
+
+    void setColor(TColor color);
+    TColor color() const { return color_; }
+
+private:
+    bool ctlXP_ = false;
+    TColor color_ = clBtnFace;
+};

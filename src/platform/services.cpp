@@ -1,0 +1,23 @@
+#include "services.h"
+
+#include "desktop_services.h"
+#include "ini_file.h"
+
+namespace platform {
+
+namespace {
+Services* replacement = nullptr;
+}
+
+Services& services() {
+    if (replacement)
+        return *replacement;
+    static DesktopServices desktop;
+    return desktop;
+}
+
+void setServices(Services* services) { replacement = services; }
+
+std::string settingsPath() { return settingsPathFor(services().programPath()); }
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#include "fake_services.h"
+
+#include <QDialog>
+
+#include <fstream>
+#include <sstream>
+
+FakeServices::FakeServices() { platform::setServices(this); }
+
+FakeServices::~FakeServices() { platform::setServices(nullptr); }
+
+std::string FakeServices::programDir() const { return dir_.path().toStdString(); }
+
+std::string FakeServices::settingsFile() const { return programDir() + "/lanyx.Ini"; }
+
+std::string FakeServices::settingsText() const {
+    std::ifstream in(settingsFile(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void FakeServices::writeSettings(const std::string& bytes) const {
+    std::ofstream(settingsFile(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string FakeServices::programPath() { return programDir() + "/lx"; }
+
+void FakeServices::openLink(QWidget*, const QString& file, const QString& parameters) {
+    links.push_back({file, parameters});
+}
+
+std::optional<QString> FakeServices::startProgram(const QString& path) {
+    if (!startFailure)
+        startedPrograms.push_back(path);
+    return startFailure;
+}
+
+void FakeServices::showMessage(QWidget*, const QString& text, const QString& caption) {
+    messages.push_back({text, caption});
+}
+
+void FakeServices::showError(const QString& message) { errors.push_back(message); }
+
+void FakeServices::runModal(QDialog& dialog) { modalDialogTitles.push_back(dialog.windowTitle()); }
+
+std::optional<QString> FakeServices::chooseFile(QWidget*, const QString& lastFile) {
+    offeredFiles.push_back(lastFile);
+    return nextFile;
+}
+
+std::optional<TColor> FakeServices::chooseColor(QWidget*, TColor lastColor) {
+    offeredColors.push_back(lastColor);
+    return nextColor;
+}
