@@ -1,0 +1,16 @@
+#pragma once
+
+#include "colors.h"
+
+#include <QColor>
+#include <QPalette>
+
+#include <optional>
+
+// The colour that a stored colour stands for on this desktop: a plain colour
+// as it is, a palette colour from the application's palette, and nothing for
+// clNone (the control keeps the colour of its style).
+std::optional<QColor> toQColor(TColor color, const QPalette& palette);
+
+// A chosen colour in the stored form 0x00BBGGRR.
+TColor fromQColor(const QColor& color);
