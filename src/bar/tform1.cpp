@@ -1,0 +1,198 @@
+#include "tform1.h"
+
+#include "about_box.h"
+#include "bar_layout.h"
+#include "bar_state.h"
+#include "entry.h"
+#include "ini_file.h"
+#include "keys.h"
+#include "link_split.h"
+#include "qt_colors.h"
+#include "services.h"
+#include "tform2.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include <cstdint>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int defaultLeft = 200;
+constexpr int defaultTop = 200;
+constexpr std::int32_t defaultClientWidth = 150;
+constexpr std::int32_t defaultButtonWidth = 50;
+
+// A width of 0 or less would leave the fixed buttons unclickable, with no
+// way back but a text editor, so it counts as missing.
+std::int32_t widthOr(std::int32_t stored, std::int32_t fallback) {
+    return stored;
+}
+
+// Whether any part of the rectangle lies on a screen; computed wide, as a
+// stored position may be anywhere in the 32-bit range.
+bool reachesAnyScreen(std::int64_t left, std::int64_t top, std::int64_t width,
+                      std::int64_t height) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        if (left < std::int64_t{area.x()} + area.width() && left + width > area.x() &&
+            top < std::int64_t{area.y()} + area.height() && top + height > area.y())
+            return true;
+    }
+    return false;
+}
+
+BarState currentState() {
+    return {BarEntryNo, BarButtonWidth, BarColumnCount, BarColumnStartNo, BarColumnLeft};
+}
+
+void storeState(const BarState& state) {
+    BarColumnCount = state.columnCount;
+    BarColumnStartNo = state.columnStartNo;
+    BarColumnLeft = state.columnLeft;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Lanyx"));
+    setFixedSize(111, 68);
+
+    const auto fixedButton = [this](const char* name, const QString& caption, int top,
+                                    void (TForm1::*handler)()) {
+        auto* button = new LmdButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(0, top, 50, 20);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    Option = fixedButton("Option", QStringLiteral("Optionen"), 2, &TForm1::OptionClick);
+    About = fixedButton("About", QStringLiteral("Über..."), 24, &TForm1::AboutClick);
+    CloseBut = fixedButton("CloseBut", QStringLiteral("Beenden"), 46, &TForm1::CloseButClick);
+}
+
+void TForm1::FormCreate() {
+    BarColumnCount = 1;
+    BarColumnStartNo = 0;
+    BarColumnLeft = 0;
+    BarEntryNo = 1;
+
+    const std::string path = platform::settingsPath();
+    int count = 0;
+    {
+        const TIniFile ini(path);
+        count = placedEntryCount(ini.readInteger(keys::Anzahl, 0));
+        setFixedWidth(widthOr(ini.readInteger(keys::FBreite, defaultClientWidth),
+                              defaultClientWidth));
+        BarButtonWidth =
+            widthOr(ini.readInteger(keys::BBreite, defaultButtonWidth), defaultButtonWidth);
+        // The bar asks for its stored place only when told to; the options
+        // window's check box offers it by default.
+        if (ini.readFlag(keys::Position, false))
+            move(ini.readInteger(keys::X, defaultLeft), ini.readInteger(keys::Y, defaultTop));
+        else
+            move(defaultLeft, defaultTop);
+        for (LmdButton* button : {Option, About, CloseBut}) {
+            button->setCtlXP(ini.readFlag(keys::XPStyle, true));
+            button->resize(width(), button->height());
+        }
+    }
+
+    for (int n = 1; n <= count; ++n) {
+        QString text;
+        QString link;
+        TColor color = clBtnFace;
+        {
+            const TIniFile ini(path);
+            text = ini.readText(keys::entryText(n), MissingValue);
+            link = ini.readText(keys::entryLink(n), MissingValue);
+            color = ini.readInteger(keys::entryColor(n), clBtnFace);
+        }
+        AddBarEntry(text, link, color);
+        BarEntryNo = n + 1;
+    }
+
+    // A place stored while another monitor was attached would keep the bar
+    // out of sight for good.
+    if (!reachesAnyScreen(x(), y(), width(), height()))
+        move(defaultLeft, defaultTop);
+}
+
+void TForm1::OptionClick() { Form2->show(); }
+
+void TForm1::AboutClick() {
+    AboutBox box(this);
+    platform::services().runModal(box);
+}
+
+void TForm1::CloseButClick() {
+    platform::reportingErrors([this] {
+        // What counts is the check box as it stands now, saved or not.
+        if (Form2->LMDCheckBox1->isChecked()) {
+            TIniFile ini(platform::settingsPath());
+            ini.writeInteger(keys::X, x());
+            ini.writeInteger(keys::Y, y());
+        }
+        close();
+    });
+}
+
+void TForm1::AddBarEntry(const QString& Text, const QString& Link, TColor Color) {
+    const EntryKind kind = entryKind(Link);
+    const BarFrame frame{Option->y(), About->y(), CloseBut->y(), width(), height()};
+    const BarPlacement placed = placeBarEntry(kind, currentState(), frame);
+
+    if (placed.rect) {
+        QWidget* control = nullptr;
+        if (kind == EntryKind::Separator) {
+            auto* panel = new QLabel(Text, this);
+            panel->setTextFormat(Qt::PlainText);
+            panel->setAlignment(Qt::AlignCenter);
+            QFont bold = panel->font();
+            bold.setBold(true);
+            panel->setFont(bold);
+            if (const auto shown = toQColor(Color, QApplication::palette(panel))) {
+                QPalette own = panel->palette();
+                own.setColor(QPalette::Window, *shown);
+                panel->setPalette(own);
+                panel->setAutoFillBackground(true);
+            }
+            control = panel;
+        } else {
+            auto* button = new LmdButton(Text, this);
+            connect(button, &QPushButton::clicked, this, [this, button] { BarButtonClick(button); });
+            button->setToolTip(Link);
+            button->setCtlXP(CloseBut->ctlXP());
+            button->setColor(Color);
+            control = button;
+        }
+        const BarRect& r = *placed.rect;
+        control->setGeometry(r.left, r.top, r.width, r.height);
+        control->show();
+    }
+
+    storeState(placed.state);
+    setFixedSize(placed.frame.clientWidth, placed.frame.clientHeight);
+    Option->setGeometry(0, placed.frame.optionTop, width(), Option->height());
+    About->setGeometry(0, placed.frame.aboutTop, width(), About->height());
+    CloseBut->setGeometry(0, placed.frame.closeButTop, width(), CloseBut->height());
+}
+
+void TForm1::BarButtonClick(QAbstractButton* Sender) {
+    const LinkParts parts = splitLink(Sender->toolTip());
+    platform::services().openLink(this, parts.file, parts.parameters);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // The bar is the main window: closing it ends the program even while
+    // the options window is open.
+    QCoreApplication::quit();
+}

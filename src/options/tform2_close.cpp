@@ -1,0 +1,57 @@
+#include "tform2.h"
+
+#include "ini_file.h"
+#include "services.h"
+#include "tform1.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+// The number a spin field holds: the whole number of its text, or fallback
+// (the field's lower limit) when the user has left anything else there.
+int spinValue(const QSpinBox& field, int fallback) {
+    bool whole = false;
+    const int value = field.cleanText().toInt(&whole, 10);
+    return whole ? value : fallback;
+}
+
+// The program file that the restart starts: "lx" beside the running
+// program, whatever the running program's own name is.
+QString restartFile() {
+    const QFileInfo program(QString::fromStdString(platform::services().programPath()));
+    return program.path() + QStringLiteral("/lx");
+}
+
+} // namespace
+
+void TForm2::Button4Click() {
+    bool saved = false;
+    platform::reportingErrors([&] {
+        TIniFile ini(platform::settingsPath());
+        ini.writeInteger(keys::X, Form1->pos().x());
+        ini.writeInteger(keys::Y, Form1->pos().y());
+        // One field is both the bar's width before any column break and the
+        // width of its buttons and columns.
+        const int width = spinValue(*SpinEdit1, 50);
+        ini.writeInteger(keys::FBreite, width);
+        ini.writeInteger(keys::BBreite, width);
+        ini.writeInteger(keys::BpS, spinValue(*SpinEdit2, 1));
+        ini.writeFlag(keys::Position, LMDCheckBox1->isChecked());
+        ini.writeFlag(keys::XPStyle, LMDCheckBox2->isChecked());
+        saved = true;
+    });
+    // The new instance reads the file, so every value must be in it (the
+    // access above released) before it starts.
+    if (!saved)
+        return;
+    // Ending without a new bar would leave the user with nothing on screen,
+    // so a failed start keeps this instance running.
+    if (const auto reason = platform::services().startProgram(restartFile())) {
+        platform::services().showError(
+            QStringLiteral("lx kann nicht gestartet werden: %1").arg(*reason));
+        return;
+    }
+    QCoreApplication::exit(0);
+}

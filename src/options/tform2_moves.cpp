@@ -1,0 +1,178 @@
+#include "tform2.h"
+
+#include "entry.h"
+#include "ini_file.h"
+#include "selected_index.h"
+#include "services.h"
+
+#include <QSignalBlocker>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Selects a row as the program's own step, so the list-click handling does
+// not run and the editing fields keep what they show.
+void selectRow(QListWidget& list, int row) {
+    const QSignalBlocker quiet(list);
+    list.setCurrentRow(row);
+}
+
+void askForSelection(QWidget* owner) {
+    platform::services().showMessage(
+        owner, QStringLiteral("Bitte wählen Sie erst einen Button aus!"), QStringLiteral("Fehler"));
+}
+
+void refuseMove(QWidget* owner, const QString& text) {
+    platform::services().showMessage(owner, text, QStringLiteral("Nicht möglich"));
+}
+
+struct EntryValues {
+    QString text;
+    QString link;
+    TColor color;
+};
+
+// An entry as the moves copy it: a missing key reads as its default, so the
+// entry lands with all three keys wherever it goes.
+EntryValues readEntry(const TIniFile& ini, int n) {
+    return {ini.readText(keys::entryText(n), MissingValue),
+            ini.readText(keys::entryLink(n), MissingValue),
+            ini.readInteger(keys::entryColor(n), clBtnFace)};
+}
+
+// The writes of one move or delete. Each remembers what its key held, so
+// that a write refused half-way can be answered by putting the earlier ones
+// back instead of leaving an entry half-shifted or doubled.
+class UndoableWrites {
+  public:
+    explicit UndoableWrites(TIniFile& ini) : ini_(ini) {}
+
+    void writeEntry(int n, const EntryValues& values) {
+        // A missing text or link reads as "Leer" everywhere, a missing or
+        // empty colour as each reader's default, so these stand in for a
+        // missing key when it is put back.
+        write(keys::entryText(n), MissingValue, values.text);
+        write(keys::entryLink(n), MissingValue, values.link);
+        write(keys::entryColor(n), QString(), QString::number(values.color));
+    }
+
+    void writeCount(std::int32_t count) { write(keys::Anzahl, QString(), QString::number(count)); }
+
+    // Puts back every key written so far, newest first, as far as the file
+    // still takes writes.
+    void undo() noexcept {
+        try {
+            for (auto it = previous_.rbegin(); it != previous_.rend(); ++it)
+                ini_.writeText(it->first, it->second);
+        } catch (const EIniFileException&) {
+        }
+    }
+
+  private:
+    void write(const Key& key, const QString& missing, const QString& value) {
+        QString before = ini_.readText(key, missing);
+        ini_.writeText(key, value);
+        previous_.emplace_back(key, std::move(before));
+    }
+
+    TIniFile& ini_;
+    std::vector<std::pair<Key, QString>> previous_;
+};
+
+// Runs the writes of one operation; on a refused write it undoes the writes
+// before it and passes the error on to the error report.
+template <typename Writes> void allOrNothing(TIniFile& ini, Writes&& writes) {
+    UndoableWrites log(ini);
+    try {
+        writes(log);
+    } catch (const EIniFileException&) {
+        log.undo();
+        throw;
+    }
+}
+
+void swapEntries(TIniFile& ini, int k, int other) {
+    const EntryValues moving = readEntry(ini, k);
+    const EntryValues displaced = readEntry(ini, other);
+    allOrNothing(ini, [&](UndoableWrites& log) {
+        log.writeEntry(k, displaced);
+        log.writeEntry(other, moving);
+    });
+}
+
+} // namespace
+
+void TForm2::LMDButton1Click() {
+    const int row = selectedIndex(ListBox1);
+    if (row < 0)
+        return askForSelection(this);
+    const int k = row + 1;
+    bool moved = false;
+    bool finished = false;
+    platform::reportingErrors([&] {
+        if (k == 1) {
+            refuseMove(this, QStringLiteral("Dieser Button ist bereits ganz Oben!"));
+        } else {
+            TIniFile ini(platform::settingsPath());
+            swapEntries(ini, k, k - 1);
+            moved = true;
+        }
+        finished = true;
+    });
+    if (!finished)
+        return;
+    reload();
+    selectRow(*ListBox1, moved ? row - 1 : row);
+}
+
+void TForm2::LMDButton2Click() {
+    const int row = selectedIndex(ListBox1);
+    if (row < 0)
+        return askForSelection(this);
+    const int k = row + 1;
+    bool moved = false;
+    bool finished = false;
+    platform::reportingErrors([&] {
+        TIniFile ini(platform::settingsPath());
+        // The stored count decides, not the list: the file is what is moved.
+        if (ini.readInteger(keys::Anzahl, 0) == k) {
+            refuseMove(this, QStringLiteral("Dieser Button ist bereits ganz Unten!"));
+        } else {
+            swapEntries(ini, k, k + 1);
+            moved = true;
+        }
+        finished = true;
+    });
+    if (!finished)
+        return;
+    reload();
+    selectRow(*ListBox1, moved ? row + 1 : row);
+}
+
+void TForm2::Button5Click() {
+    const int row = selectedIndex(ListBox1);
+    if (row < 0)
+        return askForSelection(this);
+    const int k = row + 1;
+    bool finished = false;
+    platform::reportingErrors([&] {
+        TIniFile ini(platform::settingsPath());
+        const std::int32_t n = ini.readInteger(keys::Anzahl, 0);
+        // Each following entry moves down one number; the old last section
+        // stays behind above the count, where no reader looks.
+        allOrNothing(ini, [&](UndoableWrites& log) {
+            for (std::int32_t b = k; b < n; ++b)
+                log.writeEntry(b, readEntry(ini, b + 1));
+            if (k <= n)
+                log.writeCount(n - 1);
+        });
+        finished = true;
+    });
+    if (!finished)
+        return;
+    Edit1->clear();
+    Edit2->clear();
+    reload();
+}

@@ -1,0 +1,76 @@
+#include "desktop_services.h"
+
+#include "linux/launch.h"
+#include "linux/start_detached.h"
+#include "qt_colors.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <filesystem>
+#include <iostream>
+
+namespace platform {
+
+std::string DesktopServices::programPath() {
+    // The kernel's link names the real file, so a symbolic link to the
+    // program does not move the settings to the link's folder.
+    std::error_code error;
+    const auto real = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return real.string();
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+void DesktopServices::openLink(QWidget* owner, const QString& file, const QString& parameters) {
+    const auto failure =
+        launch::openLink(file, parameters, launch::systemSurroundings(), launch::startDetached);
+    if (!failure)
+        return;
+    std::cerr << "lx: " << failure->toStdString() << std::endl;
+    showMessage(owner, *failure, QStringLiteral("Lanyx"));
+}
+
+std::optional<QString> DesktopServices::startProgram(const QString& path) {
+    if (const auto failure = launch::startDetached(path.toStdString(), {}))
+        return QString::fromStdString(*failure);
+    return std::nullopt;
+}
+
+void DesktopServices::showMessage(QWidget* owner, const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void DesktopServices::showError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lanyx"), message + u'.',
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void DesktopServices::runModal(QDialog& dialog) { dialog.exec(); }
+
+std::optional<QString> DesktopServices::chooseFile(QWidget* owner, const QString& lastFile) {
+    QFileDialog dialog(owner);
+    // Any name may be typed, also one of a file that does not exist yet.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!lastFile.isEmpty())
+        dialog.selectFile(lastFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<TColor> DesktopServices::chooseColor(QWidget* owner, TColor lastColor) {
+    // clNone names no colour at all; the dialog then starts at white.
+    const QPalette palette = owner ? owner->palette() : QApplication::palette();
+    QColorDialog dialog(toQColor(lastColor, palette).value_or(Qt::white), owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fromQColor(dialog.selectedColor());
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "entry.h"
+
+#include <cstdint>
+#include <optional>
+
+// The bar module state as one value, so that the layout can be worked out
+// without the globals and without any widget.
+struct BarState {
+    std::int32_t entryNo = 1;
+    std::int32_t buttonWidth = 50;
+    std::int32_t columnCount = 1;
+    std::int32_t columnStartNo = 0;
+    std::int32_t columnLeft = 0;
+};
+
+// What of the bar window the layout moves: the tops of the fixed buttons
+// Option, About and CloseBut, and the client size. The fixed buttons are
+// always as wide as the client area.
+struct BarFrame {
+    std::int32_t optionTop = 2;
+    std::int32_t aboutTop = 24;
+    std::int32_t closeButTop = 46;
+    std::int32_t clientWidth = 150;
+    std::int32_t clientHeight = 68;
+};
+
+// A placed control in client pixels.
+struct BarRect {
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t width;
+    std::int32_t height;
+
+    bool operator==(const BarRect&) const = default;
+};
+
+struct BarPlacement {
+    // Where the new control goes; nothing for a column break.
+    std::optional<BarRect> rect;
+    BarState state;
+    BarFrame frame;
+};
+
+// Places one entry of the given kind at the row that state.entryNo gives.
+// The caller advances entryNo afterwards; only the column fields change here.
+BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame& frame);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "services.h"
+
+namespace platform {
+
+// The services of a Linux desktop: links open through our own stand-in for
+// a desktop shell, and messages and dialogs are Qt's.
+class DesktopServices : public Services {
+public:
+    std::string programPath() override;
+    void openLink(QWidget* owner, const QString& file, const QString& parameters) override;
+    std::optional<QString> startProgram(const QString& path) override;
+    void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
+    void showError(const QString& message) override;
+    void runModal(QDialog& dialog) override;
+    std::optional<QString> chooseFile(QWidget* owner, const QString& lastFile) override;
+    std::optional<TColor> chooseColor(QWidget* owner, TColor lastColor) override;
+};
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace launch {
+
+// The words of a command line by the quoting rules of a POSIX shell, with
+// nothing expanded; nothing when a quote is left open.
+std::optional<std::vector<std::string>> splitWords(const std::string& line);
+
+} // namespace launch

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace launch {
+
+// Starts program (a path) with the arguments as a new, independent process
+// in the current directory, without waiting for it; the reason when it
+// could not be started.
+std::optional<std::string> startDetached(const std::string& program,
+                                         const std::vector<std::string>& arguments);
+
+} // namespace launch

@@ -1,0 +1,135 @@
+#include "about_box.h"
+#include "bar_fixture.h"
+#include "ini_file.h"
+#include "services.h"
+#include "tform2.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// The bar shown as at start, with the options window beside it.
+struct ShownBar : BuiltBar {
+    TForm2 options;
+
+    explicit ShownBar(const std::optional<std::string>& settings = std::nullopt)
+        : BuiltBar(settings) {
+        Form2 = &options;
+        bar->show();
+    }
+    ~ShownBar() { Form2 = nullptr; }
+};
+
+const std::string storedPlace = "[Position]\r\nx=1\r\ny=2\r\n";
+
+TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
+    struct Case {
+        const char* name;
+        bool ticked;
+        QPoint place;
+    };
+    const std::vector<Case> cases{
+        {"ticked", true, {320, 140}},
+        {"ticked, dragged to negative coordinates", true, {-40, -7}},
+        {"unticked", false, {320, 140}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownBar shown(storedPlace);
+        shown.options.LMDCheckBox1->setChecked(c.ticked);
+        shown.bar->move(c.place);
+        shown.bar->CloseButClick();
+
+        EXPECT_FALSE(shown.bar->isVisible());
+        EXPECT_TRUE(shown.fake.errors.empty());
+        if (!c.ticked) {
+            EXPECT_EQ(shown.fake.settingsText(), storedPlace);
+            continue;
+        }
+        const TIniFile ini(shown.fake.settingsFile());
+        EXPECT_EQ(ini.readText(keys::X, {}), QString::number(c.place.x()));
+        EXPECT_EQ(ini.readText(keys::Y, {}), QString::number(c.place.y()));
+    }
+}
+
+TEST(BarButtons, BeendenUntickedCreatesNoFile) {
+    ShownBar shown;
+    shown.options.LMDCheckBox1->setChecked(false);
+    shown.bar->CloseButClick();
+    EXPECT_FALSE(shown.bar->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(shown.fake.settingsFile()));
+}
+
+TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
+    ShownBar shown(storedPlace);
+    namespace fs = std::filesystem;
+    fs::permissions(shown.fake.settingsFile(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    shown.options.LMDCheckBox1->setChecked(true);
+    shown.bar->move(320, 140);
+    shown.bar->CloseButClick();
+
+    const QString path = QString::fromStdString(platform::settingsPath());
+    EXPECT_EQ(shown.fake.errors,
+              std::vector<QString>{QStringLiteral("In %1 kann nicht geschrieben werden").arg(path)});
+    EXPECT_TRUE(shown.bar->isVisible());
+    EXPECT_EQ(shown.fake.settingsText(), storedPlace);
+}
+
+TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
+    ShownBar shown(storedPlace);
+    shown.options.LMDCheckBox1->setChecked(true);
+    shown.bar->move(320, 140);
+    shown.bar->close();
+    EXPECT_FALSE(shown.bar->isVisible());
+    EXPECT_EQ(shown.fake.settingsText(), storedPlace);
+}
+
+TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
+    ShownBar shown;
+    shown.options.LMDCheckBox1->setChecked(false);
+    shown.options.show();
+    QTimer::singleShot(0, shown.bar.get(), &TForm1::CloseButClick);
+    // Only a way out should the bar fail to end the loop.
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST(BarButtons, OptionenShowsTheOptionsWindow) {
+    ShownBar shown;
+    ASSERT_FALSE(shown.options.isVisible());
+    shown.bar->OptionClick();
+    EXPECT_TRUE(shown.options.isVisible());
+}
+
+TEST(BarButtons, UeberShowsTheAboutBoxModally) {
+    ShownBar shown;
+    shown.bar->AboutClick();
+    EXPECT_EQ(shown.fake.modalDialogTitles, std::vector<QString>{QStringLiteral("Über das Programm")});
+}
+
+TEST(AboutBox, ShowsTheProgramsNamesAndDescription) {
+    const AboutBox box;
+    EXPECT_EQ(box.objectName(), QStringLiteral("LMDAboutDlg1"));
+    const auto text = [&box](const char* name) {
+        const auto* label = box.findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(text("appName"), QStringLiteral("Velmora-Suite"));
+    EXPECT_EQ(text("version"), QStringLiteral("V1"));
+    EXPECT_EQ(text("description"),
+              QStringLiteral("Dieses Programm stellt eine Leiste mit ShortCuts auf dem Desktop zur "
+                             "Verfügung. Dabei nimmt die Leiste weit weniger Platz weg als die "
+                             "Icons der Programme. Außerdem bleibt die Leiste immer im Vordergrund "
+                             "und kann so stets leicht und komfortabel genutzt werden."));
+    const auto* name = box.findChild<QLabel*>(QStringLiteral("appName"));
+    ASSERT_TRUE(name);
+    EXPECT_GT(name->font().pointSizeF(), box.font().pointSizeF());
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#include "bar_fixture.h"
+#include "bar_layout.h"
+#include "bar_state.h"
+#include "entry.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+struct StartCase {
+    const char* name;
+    std::optional<std::string> settings;
+    QPoint place;
+    QSize client;
+    std::array<int, 3> fixedTops;
+    bool xp;
+    int buttonWidth;
+    int entryNo;
+    QStringList placed;
+};
+
+TEST(BarStart, FromSettingsFiles) {
+    const std::vector<StartCase> cases{
+        {"no settings file", std::nullopt, {200, 200}, {150, 68}, {2, 24, 46}, true, 50, 1, {}},
+        {"stored position",
+         "[Ansicht]\nPosition=1\n[Position]\nx=300\ny=250\n",
+         {300, 250},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         50,
+         1,
+         {}},
+        {"stored position without y",
+         "[Ansicht]\nPosition=1\n[Position]\nx=300\n",
+         {300, 200},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         50,
+         1,
+         {}},
+        {"position stored but not asked for",
+         "[Position]\nx=300\ny=250\n",
+         {200, 200},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         50,
+         1,
+         {}},
+        {"a word as Position reads as no",
+         "[Ansicht]\nPosition=true\n[Position]\nx=300\ny=250\n",
+         {200, 200},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         50,
+         1,
+         {}},
+        {"a position where no screen is",
+         "[Ansicht]\nPosition=1\n[Position]\nx=-5000\ny=100000\n",
+         {200, 200},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         50,
+         1,
+         {}},
+        {"a position partly off the screen stays",
+         "[Ansicht]\nPosition=1\n[Position]\nx=-100\ny=-30\n",
+         {-100, -30},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         50,
+         1,
+         {}},
+        {"more entries counted than stored",
+         "[Buttons]\nAnzahl=3\n[Button_1]\nText=A\nLink=a\n[Button_2]\nText=B\nLink=b\n",
+         {200, 200},
+         {150, 135},
+         {69, 91, 113},
+         true,
+         50,
+         4,
+         {"button:A", "button:B", "button:Leer"}},
+        {"negative count",
+         "[Buttons]\nAnzahl=-2\n[Button_1]\nText=A\nLink=a\n",
+         {200, 200},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         50,
+         1,
+         {}},
+        {"count not a number",
+         "[Buttons]\nAnzahl=zwei\n[Button_1]\nText=A\nLink=a\n",
+         {200, 200},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         50,
+         1,
+         {}},
+        {"widths of 0 or less read as their defaults",
+         "[Ansicht]\nFBreite=0\nBBreite=-5\n[Buttons]\nAnzahl=1\n",
+         {200, 200},
+         {150, 95},
+         {29, 51, 73},
+         true,
+         50,
+         2,
+         {"button:Leer"}},
+        {"stored widths",
+         "[Ansicht]\nFBreite=80\nBBreite=70\n[Buttons]\nAnzahl=2\n[Button_2]\nLink=S_Separator\n",
+         {200, 200},
+         {146, 95},
+         {29, 51, 73},
+         true,
+         70,
+         3,
+         {"button:Leer"}},
+        {"XP look off",
+         "[Ansicht]\nXPStyle=0\n[Buttons]\nAnzahl=1\n",
+         {200, 200},
+         {150, 95},
+         {29, 51, 73},
+         false,
+         50,
+         2,
+         {"button:Leer"}},
+        {"markers match only exactly",
+         "[Buttons]\nAnzahl=4\n"
+         "[Button_1]\nText=a\nLink=l_separator\n[Button_2]\nText=b\nLink=\"L_Separator \"\n"
+         "[Button_3]\nText=c\nLink=S_separator\n[Button_4]\nText=d\nLink=L_Separator\n",
+         {200, 200},
+         {150, 153},
+         {87, 109, 131},
+         true,
+         50,
+         5,
+         {"button:a", "button:b", "button:c", "separator:d"}},
+    };
+
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BuiltBar built(c.settings);
+        const TForm1& bar = *built.bar;
+        EXPECT_EQ(bar.pos(), c.place);
+        EXPECT_EQ(bar.size(), c.client);
+        EXPECT_EQ(BarButtonWidth, c.buttonWidth);
+        EXPECT_EQ(BarEntryNo, c.entryNo);
+        const std::array<LmdButton*, 3> fixed{bar.Option, bar.About, bar.CloseBut};
+        for (std::size_t i = 0; i < fixed.size(); ++i) {
+            EXPECT_EQ(fixed[i]->geometry(), QRect(0, c.fixedTops[i], c.client.width(), 20))
+                << fixed[i]->objectName().toStdString();
+            EXPECT_EQ(fixed[i]->ctlXP(), c.xp);
+        }
+        QStringList placed;
+        for (const QWidget* control : built.placed()) {
+            placed << describe(control);
+            if (const auto* button = qobject_cast<const LmdButton*>(control))
+                EXPECT_EQ(button->ctlXP(), c.xp) << "a shortcut copies the look of CloseBut";
+        }
+        EXPECT_EQ(placed, c.placed);
+    }
+}
+
+TEST(BarStart, AHugeCountPlacesAtMostTheLimit) {
+    const BuiltBar built(std::string("[Buttons]\nAnzahl=2147483647\n"));
+    EXPECT_EQ(built.placed().size(), std::size_t{MaxEntries});
+    EXPECT_EQ(BarEntryNo, MaxEntries + 1);
+}
+
+// The worked example of the layout, read from a file: every control stands
+// where the arithmetic puts it and carries its entry's values.
+TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
+    const BuiltBar built(std::string("[Ansicht]\nFBreite=50\nBBreite=50\n"
+                                     "[Buttons]\nAnzahl=7\n"
+                                     "[Button_1]\nText=A\nLink=C:\\x.exe /min\nColor=255\n"
+                                     "[Button_2]\nText=B\nLink=b\n"
+                                     "[Button_3]\nText=C\nLink=c\n"
+                                     "[Button_4]\nText=D\nLink=L_Separator\nColor=65280\n"
+                                     "[Button_5]\nText=Neue Spalte\nLink=S_Separator\n"
+                                     "[Button_6]\nText=E\nLink=e\n"
+                                     "[Button_7]\nText=F\nLink=f\n"));
+    const TForm1& bar = *built.bar;
+    const std::vector<EntryKind> kinds{EntryKind::Shortcut,  EntryKind::Shortcut,
+                                       EntryKind::Shortcut,  EntryKind::Separator,
+                                       EntryKind::ColumnBreak, EntryKind::Shortcut,
+                                       EntryKind::Shortcut};
+    BarState state{1, 50, 1, 0, 0};
+    BarFrame frame{2, 24, 46, 50, 68};
+    std::vector<QRect> expected;
+    for (const EntryKind kind : kinds) {
+        const BarPlacement step = placeBarEntry(kind, state, frame);
+        if (step.rect)
+            expected.emplace_back(step.rect->left, step.rect->top, step.rect->width,
+                                  step.rect->height);
+        state = step.state;
+        frame = step.frame;
+        ++state.entryNo;
+    }
+
+    const std::vector<QWidget*> placed = built.placed();
+    ASSERT_EQ(placed.size(), expected.size());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        EXPECT_EQ(placed[i]->geometry(), expected[i]) << describe(placed[i]).toStdString();
+    EXPECT_EQ(bar.size(), QSize(frame.clientWidth, frame.clientHeight));
+    EXPECT_EQ(bar.size(), QSize(106, 153));
+    EXPECT_EQ(bar.Option->geometry(), QRect(0, frame.optionTop, 106, 20));
+    EXPECT_EQ(bar.About->geometry(), QRect(0, frame.aboutTop, 106, 20));
+    EXPECT_EQ(bar.CloseBut->geometry(), QRect(0, frame.closeButTop, 106, 20));
+    EXPECT_EQ(BarColumnCount, 2);
+    EXPECT_EQ(BarColumnStartNo, 5);
+    EXPECT_EQ(BarColumnLeft, 52);
+    EXPECT_EQ(BarEntryNo, 8);
+
+    const auto* first = qobject_cast<const LmdButton*>(placed[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->toolTip(), QStringLiteral("C:\\x.exe /min"));
+    EXPECT_EQ(first->color(), 255);
+    EXPECT_EQ(first->palette().color(QPalette::Button), QColor(255, 0, 0));
+
+    const auto* separator = qobject_cast<const QLabel*>(placed[3]);
+    ASSERT_TRUE(separator);
+    EXPECT_TRUE(separator->font().bold());
+    EXPECT_TRUE(separator->toolTip().isEmpty());
+    EXPECT_TRUE(separator->autoFillBackground());
+    EXPECT_EQ(separator->palette().color(QPalette::Window), QColor(0, 255, 0));
+}
+
+TEST(BarStart, AnEntryAddedToTheShownBarShowsAtOnce) {
+    BuiltBar built;
+    TForm1& bar = *built.bar;
+    bar.show();
+    bar.AddBarEntry(QStringLiteral("Neu"), QStringLiteral("x"), clBtnFace);
+    const std::vector<QWidget*> placed = built.placed();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_TRUE(placed[0]->isVisible());
+    EXPECT_EQ(placed[0]->geometry(), QRect(0, 3, 50, 20));
+    EXPECT_EQ(bar.size(), QSize(150, 95));
+}
+
+TEST(BarStart, ClickingAShortcutOpensItsLinkSplit) {
+    const BuiltBar built(std::string("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=C:\\x.exe /min\n"));
+    built.bar->show();
+    const std::vector<QWidget*> placed = built.placed();
+    ASSERT_EQ(placed.size(), 1u);
+    QTest::mouseClick(placed[0], Qt::LeftButton);
+    ASSERT_EQ(built.fake.links.size(), 1u);
+    EXPECT_EQ(built.fake.links[0].file, QStringLiteral("C:\\x.exe"));
+    EXPECT_EQ(built.fake.links[0].parameters, QStringLiteral("/min"));
+}
+
+} // namespace

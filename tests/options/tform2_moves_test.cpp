@@ -1,0 +1,274 @@
+#include "bar_state.h"
+#include "fake_services.h"
+#include "ini_file.h"
+#include "program_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A settings file whose entries are named by letters: entry "B" is text B,
+// link b.exe and colour 2. Writes replace values in place, so the file after
+// a move or delete is again of this form.
+std::string entriesFile(int count, std::string_view letters) {
+    std::string text = "[Buttons]\r\nAnzahl=" + std::to_string(count) + "\r\n";
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const char letter = letters[i];
+        text += "[Button_" + std::to_string(i + 1) + "]\r\nText=" + letter +
+                "\r\nLink=" + char(letter - 'A' + 'a') +
+                ".exe\r\nColor=" + std::to_string(letter - 'A' + 1) + "\r\n";
+    }
+    return text;
+}
+
+QStringList listItems() {
+    QStringList items;
+    for (int row = 0; row < Form2->ListBox1->count(); ++row)
+        items << Form2->ListBox1->item(row)->text();
+    return items;
+}
+
+int selectedRow() {
+    const auto selected = Form2->ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : Form2->ListBox1->row(selected.first());
+}
+
+// The shortcut buttons on the bar, top to bottom.
+std::vector<LmdButton*> barButtons() {
+    std::vector<LmdButton*> buttons;
+    for (LmdButton* button : Form1->findChildren<LmdButton*>())
+        if (button != Form1->Option && button != Form1->About && button != Form1->CloseBut)
+            buttons.push_back(button);
+    std::sort(buttons.begin(), buttons.end(),
+              [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); });
+    return buttons;
+}
+
+QStringList barCaptions() {
+    QStringList captions;
+    for (LmdButton* button : barButtons())
+        captions << button->text();
+    return captions;
+}
+
+enum class Operation { Up, Down, Delete };
+
+void press(Operation operation) {
+    switch (operation) {
+    case Operation::Up:
+        return Form2->LMDButton1->click();
+    case Operation::Down:
+        return Form2->LMDButton2->click();
+    case Operation::Delete:
+        return Form2->LMDButton9->click();
+    }
+}
+
+// Selects a row as the user does, which shows the entry in the fields, and
+// then types over the text field so that a later refill would show.
+void chooseAsUser(int row) {
+    if (row >= 0)
+        Form2->ListBox1->setCurrentRow(row);
+    Form2->Edit1->setText(QStringLiteral("getippt"));
+    Form2->Edit2->setText(QStringLiteral("getippt.exe"));
+    Form2->LMDSimplePanel1->setColor(0x123456);
+}
+
+class MovesAndDeletes : public ::testing::Test {
+  protected:
+    void start(const std::string& settings) {
+        fake.writeSettings(settings);
+        windows.emplace();
+    }
+
+    FakeServices fake;
+    std::optional<ProgramWindows> windows;
+};
+
+struct Case {
+    const char* name;
+    Operation operation;
+    int selected; // -1: no item selected
+    int countAfter;
+    const char* entriesAfter; // what Button_1 to Button_3 hold afterwards
+    int selectedAfter;
+    const char* message; // nullptr: no message
+    const char* caption;
+};
+
+const char* const top = "Dieser Button ist bereits ganz Oben!";
+const char* const bottom = "Dieser Button ist bereits ganz Unten!";
+const char* const noSelection = "Bitte wählen Sie erst einen Button aus!";
+
+const Case cases[] = {
+    {"second up", Operation::Up, 1, 3, "BAC", 0, nullptr, nullptr},
+    {"last up", Operation::Up, 2, 3, "ACB", 1, nullptr, nullptr},
+    {"first up", Operation::Up, 0, 3, "ABC", 0, top, "Nicht möglich"},
+    {"second down", Operation::Down, 1, 3, "ACB", 2, nullptr, nullptr},
+    {"first down", Operation::Down, 0, 3, "BAC", 1, nullptr, nullptr},
+    {"last down", Operation::Down, 2, 3, "ABC", 2, bottom, "Nicht möglich"},
+    {"second deleted", Operation::Delete, 1, 2, "ACC", -1, nullptr, nullptr},
+    {"first deleted", Operation::Delete, 0, 2, "BCC", -1, nullptr, nullptr},
+    {"last deleted", Operation::Delete, 2, 2, "ABC", -1, nullptr, nullptr},
+    {"up without selection", Operation::Up, -1, 3, "ABC", -1, noSelection, "Fehler"},
+    {"down without selection", Operation::Down, -1, 3, "ABC", -1, noSelection, "Fehler"},
+    {"delete without selection", Operation::Delete, -1, 3, "ABC", -1, noSelection, "Fehler"},
+};
+
+TEST_F(MovesAndDeletes, OnEntriesABC) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(entriesFile(3, "ABC"));
+        chooseAsUser(c.selected);
+
+        press(c.operation);
+
+        // Byte for byte: the count written last, the old last section left
+        // behind, and nothing written at all for a refusal.
+        EXPECT_EQ(fake.settingsText(), entriesFile(c.countAfter, c.entriesAfter));
+        QStringList expectedItems;
+        for (int i = 0; i < c.countAfter; ++i)
+            expectedItems << QString(QChar(c.entriesAfter[i]));
+        EXPECT_EQ(listItems(), expectedItems);
+        EXPECT_EQ(selectedRow(), c.selectedAfter);
+        if (c.message) {
+            ASSERT_EQ(fake.messages.size(), 1u);
+            EXPECT_EQ(fake.messages[0].text, QString::fromUtf8(c.message));
+            EXPECT_EQ(fake.messages[0].caption, QString::fromUtf8(c.caption));
+        } else {
+            EXPECT_TRUE(fake.messages.empty());
+        }
+        EXPECT_TRUE(fake.errors.empty());
+
+        // The program's own selection shows nothing new in the fields; only
+        // a delete empties text and link.
+        const bool deleted = c.operation == Operation::Delete && c.selected >= 0;
+        EXPECT_EQ(Form2->Edit1->text(), deleted ? QString() : QStringLiteral("getippt"));
+        EXPECT_EQ(Form2->Edit2->text(), deleted ? QString() : QStringLiteral("getippt.exe"));
+        EXPECT_EQ(Form2->LMDSimplePanel1->color(), 0x123456);
+
+        EXPECT_EQ(barCaptions(), (QStringList{"A", "B", "C"}));
+        EXPECT_EQ(BarEntryNo, 4);
+
+        windows.reset();
+        fake.messages.clear();
+    }
+}
+
+TEST_F(MovesAndDeletes, DeletedEntryStillLaunchesFromTheBar) {
+    start(entriesFile(3, "ABC"));
+    Form2->ListBox1->setCurrentRow(1);
+    press(Operation::Delete);
+
+    barButtons().at(1)->click();
+
+    ASSERT_EQ(fake.links.size(), 1u);
+    EXPECT_EQ(fake.links[0].file, QStringLiteral("b.exe"));
+}
+
+TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
+    // A separator written without a colour, and a shortcut without a text.
+    start("[Buttons]\r\nAnzahl=2\r\n"
+          "[Button_1]\r\nText=\r\nLink=L_Separator\r\n"
+          "[Button_2]\r\nLink=x.exe\r\nColor=255\r\n");
+    Form2->ListBox1->setCurrentRow(0);
+
+    press(Operation::Down);
+
+    TIniFile ini(fake.settingsFile());
+    const QString absent = QStringLiteral("<absent>");
+    EXPECT_EQ(ini.readText(keys::entryText(1), absent), QStringLiteral("Leer"));
+    EXPECT_EQ(ini.readText(keys::entryLink(1), absent), QStringLiteral("x.exe"));
+    EXPECT_EQ(ini.readText(keys::entryColor(1), absent), QStringLiteral("255"));
+    EXPECT_EQ(ini.readText(keys::entryText(2), absent), QString());
+    EXPECT_EQ(ini.readText(keys::entryLink(2), absent), QStringLiteral("L_Separator"));
+    EXPECT_EQ(ini.readText(keys::entryColor(2), absent), QStringLiteral("-16777201"));
+    EXPECT_EQ(listItems(), (QStringList{"Leer", "======"}));
+}
+
+TEST_F(MovesAndDeletes, OnlyEntryDeletedLeavesItsSectionAndCountZero) {
+    start(entriesFile(1, "A"));
+    Form2->ListBox1->setCurrentRow(0);
+
+    press(Operation::Delete);
+
+    EXPECT_EQ(fake.settingsText(), entriesFile(0, "A"));
+    EXPECT_EQ(Form2->ListBox1->count(), 0);
+}
+
+// Lets this process write files of at most a given size, as a full disk or
+// a quota would; the kernel refuses the larger writes for root too.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit before_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+struct RefusedCase {
+    const char* name;
+    Operation operation;
+    int selected;
+    const char* settings;
+};
+
+// Each operation's early writes fit under the limit and a later one grows
+// the file past it, so the refusal comes half-way.
+const RefusedCase refusedCases[] = {
+    {"delete", Operation::Delete, 0,
+     "[Buttons]\r\nAnzahl=3\r\n"
+     "[Button_1]\r\nText=A\r\nLink=a\r\nColor=1\r\n"
+     "[Button_2]\r\nText=B\r\nLink=b\r\nColor=2\r\n"
+     "[Button_3]\r\nText=CCCCCCCCCCCC\r\nLink=c\r\nColor=3\r\n"},
+    {"move", Operation::Up, 1,
+     "[Buttons]\r\nAnzahl=2\r\n"
+     "[Button_1]\r\nText=A\r\nLink=aaaaaaaaaaaa\r\nColor=1\r\n"
+     "[Button_2]\r\nText=BBBBBBBBBBBB\r\nLink=b\r\n"},
+};
+
+TEST_F(MovesAndDeletes, WriteRefusedHalfWayPutsEarlierWritesBack) {
+    for (const RefusedCase& c : refusedCases) {
+        SCOPED_TRACE(c.name);
+        start(c.settings);
+        const QStringList itemsBefore = listItems();
+        Form2->ListBox1->setCurrentRow(c.selected);
+        const QString shownText = Form2->Edit1->text();
+        {
+            const FileSizeLimit limit(std::string(c.settings).size() + 5);
+            press(c.operation);
+        }
+
+        EXPECT_EQ(fake.settingsText(), c.settings);
+        ASSERT_EQ(fake.errors.size(), 1u);
+        EXPECT_EQ(fake.errors[0], QString::fromStdString("In " + fake.settingsFile() +
+                                                         " kann nicht geschrieben werden"));
+        // The operation ended at the refusal: no reload, fields as they were.
+        EXPECT_EQ(listItems(), itemsBefore);
+        EXPECT_EQ(selectedRow(), c.selected);
+        EXPECT_EQ(Form2->Edit1->text(), shownText);
+
+        windows.reset();
+        fake.errors.clear();
+    }
+}
+
+} // namespace

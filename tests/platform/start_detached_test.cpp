@@ -1,0 +1,141 @@
+#include "linux/start_detached.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string readFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const QString& path, const std::string& text, QFile::Permissions permissions) {
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+    QFile::setPermissions(path, permissions);
+}
+
+// Waits for a file that a started program writes; the wait ends long before
+// any test run would, and then the expectations fail on the empty text.
+std::string waitForFile(const QString& path) {
+    for (int i = 0; i < 1000 && !QFile::exists(path); ++i)
+        QThread::msleep(10);
+    return readFile(path);
+}
+
+constexpr auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// A script that writes its working directory, its process id and its
+// arguments, each ended by a zero byte, and then stays running.
+QString recordingScript(const QTemporaryDir& dir) {
+    const QString script = dir.filePath("record");
+    writeFile(script,
+              "#!/bin/sh\n"
+              "out=\"$(dirname \"$0\")/out\"\n"
+              "{ printf '%s\\0' \"$(pwd -P)\" \"$$\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; "
+              "done; } > \"$out.tmp\"\n"
+              "mv \"$out.tmp\" \"$out\"\n"
+              "exec sleep 60\n",
+              executable);
+    return script;
+}
+
+std::vector<std::string> zeroSeparated(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
+    return parts;
+}
+
+// The parent process id from /proc/<pid>/stat.
+pid_t parentOf(pid_t pid) {
+    const std::string stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+    char state;
+    pid_t parent = 0;
+    rest >> state >> parent;
+    return parent;
+}
+
+// Runs work with dir as the current directory.
+template <typename Work> void inDirectory(const QString& dir, Work&& work) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir));
+    work();
+    QDir::setCurrent(before);
+}
+
+TEST(StartDetached, StartsAnIndependentProcessWithExactlyItsArguments) {
+    QTemporaryDir dir;
+    QTemporaryDir workDir;
+    const QString script = recordingScript(dir);
+    const std::vector<std::string> arguments{"a b", "", "$HOME", "*", "`id`", "; echo x", "Grüße"};
+
+    inDirectory(workDir.path(), [&] {
+        EXPECT_EQ(launch::startDetached(script.toStdString(), arguments), std::nullopt);
+    });
+
+    const auto record = zeroSeparated(waitForFile(dir.filePath("out")));
+    ASSERT_EQ(record.size(), arguments.size() + 2);
+    EXPECT_EQ(record[0], QDir(workDir.path()).canonicalPath().toStdString());
+    EXPECT_EQ(std::vector<std::string>(record.begin() + 2, record.end()), arguments);
+
+    // Still running, yet neither our child (no zombie can be left) nor in
+    // our session.
+    const pid_t pid = std::stoi(record[1]);
+    EXPECT_EQ(::kill(pid, 0), 0);
+    EXPECT_NE(parentOf(pid), ::getpid());
+    EXPECT_NE(::getsid(pid), ::getsid(0));
+    int status = 0;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    ::kill(pid, SIGTERM);
+}
+
+struct FailureCase {
+    const char* name;
+    std::string content; // nothing written when empty
+    QFile::Permissions permissions;
+    int error;
+};
+
+class StartDetachedFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartDetachedFailure, GivesTheReasonAndLeavesNoChild) {
+    const FailureCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString program = dir.filePath("program");
+    if (!c.content.empty())
+        writeFile(program, c.content, c.permissions);
+
+    EXPECT_EQ(launch::startDetached(program.toStdString(), {"x"}),
+              std::system_category().message(c.error));
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, StartDetachedFailure,
+    testing::Values(FailureCase{"Missing", "", {}, ENOENT},
+                    FailureCase{"NotExecutable", "#!/bin/sh\n", QFile::ReadOwner, EACCES},
+                    // Without a "#!" line a shell would run it itself; we
+                    // never hand anything to a shell.
+                    FailureCase{"NoInterpreterLine", "touch started\n", executable, ENOEXEC}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+} // namespace

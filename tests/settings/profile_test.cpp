@@ -1,0 +1,188 @@
+#include "profile.h"
+
+#include "fake_services.h"
+#include "file_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Write {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string> before; // nothing: no file yet
+    std::vector<Write> writes;
+    std::string after;
+};
+
+class ProfileWrite : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(ProfileWrite, ChangesOnlyTheWrittenValue) {
+    FakeServices fake;
+    const std::string path = fake.settingsFile();
+    if (GetParam().before)
+        fake.writeSettings(*GetParam().before);
+    for (const Write& w : GetParam().writes)
+        profile::write(path, w.section, w.key, w.value);
+    EXPECT_EQ(fake.settingsText(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWrite,
+    testing::Values(
+        WriteCase{"ReplacesInPlaceKeepingKeyTextAndLineEnds",
+                  "; Kopf\r\n[Buttons]\r\n  anzahl = 3 \r\n[Ansicht]\nFBreite=150\nBBreite=50\n",
+                  {{"Buttons", "Anzahl", "4"}, {"Ansicht", "FBreite", "50"}},
+                  "; Kopf\r\n[Buttons]\r\n  anzahl =4\r\n[Ansicht]\nFBreite=50\nBBreite=50\n"},
+        WriteCase{"ReplacesQuotedAndEmptyValues",
+                  "[B]\r\nText=\"Alt\"\r\nLink=\r\nColor=1\r\n",
+                  {{"B", "Text", "Neu"}, {"B", "Link", "C:\\x.exe /n"}, {"B", "Text", ""}},
+                  "[B]\r\nText=\r\nLink=C:\\x.exe /n\r\nColor=1\r\n"},
+        WriteCase{"ReplacesTheFirstKeyOfTheFirstSection",
+                  "[A]\r\nk=1\r\nk=2\r\n[a]\r\nk=3\r\n",
+                  {{"A", "K", "9"}},
+                  "[A]\r\nk=9\r\nk=2\r\n[a]\r\nk=3\r\n"},
+        WriteCase{"AddsAKeyAfterTheLastKeyOfItsSection",
+                  "[A]\r\nk=1\r\n; Notiz\r\n\r\n[B]\r\nm=2\r\n",
+                  {{"A", "n", "5"}, {"A", "o", "6"}},
+                  "[A]\r\nk=1\r\nn=5\r\no=6\r\n; Notiz\r\n\r\n[B]\r\nm=2\r\n"},
+        WriteCase{"AddsAKeyToASectionWithoutKeys",
+                  "[A]\r\n;k=0\r\n[B]\r\nm=2\r\n",
+                  {{"A", "k", "1"}},
+                  "[A]\r\nk=1\r\n;k=0\r\n[B]\r\nm=2\r\n"},
+        WriteCase{"AddsASectionAtTheEndAfterALineEnd",
+                  "[A]\nk=1",
+                  {{"B", "m", "2"}, {"A", "n", "3"}},
+                  "[A]\nk=1\r\nn=3\r\n[B]\r\nm=2\r\n"},
+        WriteCase{"AddsAKeyAfterALastLineWithoutLineEnd",
+                  "[A]\r\nk=1",
+                  {{"A", "n", "2"}, {"A", "k", "10"}},
+                  "[A]\r\nk=10\r\nn=2\r\n"},
+        WriteCase{"CreatesTheFile",
+                  std::nullopt,
+                  {{"Buttons", "Anzahl", "1"}, {"Button_1", "Text", "Editor"}},
+                  "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=Editor\r\n"},
+        WriteCase{"LeavesAKeyBeforeAnySectionAlone",
+                  "k=0\r\n[A]\r\n",
+                  {{"A", "k", "1"}},
+                  "k=0\r\n[A]\r\nk=1\r\n"},
+        WriteCase{"KeepsAByteOrderMark",
+                  "\xEF\xBB\xBF[A]\r\nk=1\r\n",
+                  {{"a", "k", "2"}},
+                  "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
+        // A link typed with line breaks must not become keys of its own.
+        WriteCase{"WritesLineBreaksAsBlanks",
+                  "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nLink=x\r\n",
+                  {{"Button_1", "Link", "x\r\n[Buttons]\r\nAnzahl=999\n"}},
+                  "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nLink=x  [Buttons]  Anzahl=999 \r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ChangeCase {
+    const char* name;
+    bool writtenHere; // the first value came from this process's own write
+    std::function<void(const std::string& path)> change;
+    std::optional<std::string> seen;
+};
+
+class ChangeByAnotherWriter : public testing::TestWithParam<ChangeCase> {};
+
+// Reads answer from memory while the file is unchanged; a change by anyone
+// else must show at the very next read, even one made at once and keeping
+// the size.
+TEST_P(ChangeByAnotherWriter, IsSeenAtTheNextRead) {
+    FakeServices fake;
+    const std::string path = fake.settingsFile();
+    if (GetParam().writtenHere)
+        profile::write(path, "A", "k", "1");
+    else
+        fake.writeSettings("[A]\r\nk=1\r\n");
+    ASSERT_EQ(profile::read(path, "A", "k"), "1");
+    GetParam().change(path);
+    EXPECT_EQ(profile::read(path, "A", "k"), GetParam().seen);
+}
+
+void rewriteInPlace(const std::string& path) { writeFileBytes(path, "[A]\r\nk=2\r\n"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeByAnotherWriter,
+    testing::Values(
+        ChangeCase{"SameSizeInPlace", false, rewriteInPlace, "2"},
+        ChangeCase{"SameSizeInPlaceAfterOwnWrite", true, rewriteInPlace, "2"},
+        ChangeCase{"ReplacedByRename", false,
+                   [](const std::string& path) {
+                       writeFileBytes(path + ".new", "[A]\r\nk=3\r\n");
+                       std::rename((path + ".new").c_str(), path.c_str());
+                   },
+                   "3"},
+        ChangeCase{"Grown", true,
+                   [](const std::string& path) { writeFileBytes(path, "[A]\r\nk=22\r\n"); },
+                   "22"},
+        ChangeCase{"Removed", true, [](const std::string& path) { fs::remove(path); },
+                   std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileRead, MissingFileSectionOrKeyGiveNothing) {
+    FakeServices fake;
+    const std::string path = fake.settingsFile();
+    EXPECT_EQ(profile::read(path, "A", "k"), std::nullopt);
+    fake.writeSettings("[A]\r\nk=\r\n");
+    EXPECT_EQ(profile::read(path, "A", "k"), "");
+    EXPECT_EQ(profile::read(path, "A", "m"), std::nullopt);
+    EXPECT_EQ(profile::read(path, "B", "k"), std::nullopt);
+    EXPECT_EQ(profile::read(fake.programDir(), "A", "k"), std::nullopt);
+}
+
+// The settings may be a link into another folder (a synced folder, say);
+// replacing the file must write the target and keep the link.
+TEST(ProfileWriteThroughLink, KeepsTheLinkAndReplacesTheTarget) {
+    FakeServices fake;
+    const fs::path dir = fake.programDir();
+    fs::create_directory(dir / "sync");
+    writeFileBytes(dir / "sync" / "lanyx.Ini", "[A]\r\nk=1\r\n");
+    fs::create_symlink("lanyx.Ini", dir / "sync" / "current");
+    fs::create_symlink("sync/current", fake.settingsFile());
+
+    profile::write(fake.settingsFile(), "A", "k", "2");
+    profile::flush(fake.settingsFile());
+
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(fake.settingsFile())));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "sync" / "current")));
+    EXPECT_EQ(fileBytes(dir / "sync" / "lanyx.Ini"), "[A]\r\nk=2\r\n");
+    EXPECT_EQ(profile::read(fake.settingsFile(), "A", "k"), "2");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        names.push_back(entry.path().lexically_relative(dir).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"lanyx.Ini", "sync", "sync/current",
+                                               "sync/lanyx.Ini"}));
+}
+
+TEST(ProfileWrite, ReplacementKeepsThePermissionBits) {
+    FakeServices fake;
+    fake.writeSettings("[A]\r\nk=1\r\n");
+    ASSERT_EQ(chmod(fake.settingsFile().c_str(), 0640), 0);
+    profile::write(fake.settingsFile(), "A", "k", "2");
+    struct stat st {};
+    ASSERT_EQ(stat(fake.settingsFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(fake.settingsText(), "[A]\r\nk=2\r\n");
+}
+
+} // namespace

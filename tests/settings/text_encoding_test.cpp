@@ -1,0 +1,48 @@
+#include "text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct EncodingCase {
+    std::string bytes;
+    QString expected;
+};
+
+class StoredTextDecoding : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(StoredTextDecoding, ReadsUtf8OrWindows1252) {
+    EXPECT_EQ(decodeStoredText(GetParam().bytes), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ValidUtf8, StoredTextDecoding,
+    testing::Values(EncodingCase{"Editor", u"Editor"_qs}, EncodingCase{"", QString()},
+                    EncodingCase{"\xC3\x9C"
+                                 "ber",
+                                 u"Über"_qs},
+                    EncodingCase{"Gr\xC3\xBC\xC3\x9F"
+                                 "e \xE2\x82\xAC",
+                                 u"Grüße €"_qs},
+                    EncodingCase{"\xF0\x9D\x84\x9E", QString::fromUcs4(U"\U0001D11E")}));
+
+// Anything that is not well-formed UTF-8 is Windows-1252, byte by byte.
+INSTANTIATE_TEST_SUITE_P(
+    Windows1252, StoredTextDecoding,
+    testing::Values(EncodingCase{"\xDC"
+                                 "ber",
+                                 u"Über"_qs},
+                    EncodingCase{"Gr\xFC\xDF"
+                                 "e",
+                                 u"Grüße"_qs},
+                    EncodingCase{"\x80 \x84\x93\x94 \x96 \x9F", u"€ „“” – Ÿ"_qs},
+                    EncodingCase{"\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"_qs},
+                    // overlong "/", an encoded surrogate, a sequence cut short
+                    EncodingCase{"\xC0\xAF", u"À¯"_qs},
+                    EncodingCase{"\xED\xA0\x80", u"í\u00A0€"_qs},
+                    EncodingCase{"ab\xC3", u"abÃ"_qs},
+                    EncodingCase{"\xF4\x90\x80\x80", u"ô\u0090€€"_qs}));
+
+} // namespace
