@@ -30,7 +30,7 @@ constexpr std::int32_t defaultButtonWidth = 50;
 // A width of 0 or less would leave the fixed buttons unclickable, with no
 // way back but a text editor, so it counts as missing.
 std::int32_t widthOr(std::int32_t stored, std::int32_t fallback) {
-    return stored;
+    return stored > 0 ? stored : fallback;
 }
 
 // Whether any part of the rectangle lies on a screen; computed wide, as a

@@ -165,7 +165,7 @@ void TForm2::reload() {
     // as the editing fields do.
     const int width = SpinEdit1->value();
     FormCreate();
-    SpinEdit1->setValue(width);
+
 }
 
 void TForm2::ListBox1Click() {

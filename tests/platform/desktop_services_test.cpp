@@ -18,7 +18,9 @@
 namespace {
 
 // Hands the next modal dialog of kind Dialog to answer once it is shown,
-// so that no test waits on a person.
+// so that no test waits on a person. A dialog that refuses the answer is
+// cancelled, with any box it opened, so that the test fails instead of
+// hanging.
 template <typename Dialog> void whenShown(std::function<void(Dialog&)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -28,6 +30,10 @@ template <typename Dialog> void whenShown(std::function<void(Dialog&)> answer) {
             return;
         timer->stop();
         timer->deleteLater();
+        QTimer::singleShot(500, dialog, [] {
+            while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                open->reject();
+        });
         answer(*dialog);
     });
     timer->start();

@@ -33,16 +33,20 @@ struct ProbeCase {
     QString output;
 };
 
-class PreferX11Platform : public testing::TestWithParam<ProbeCase> {};
+class PreferX11Platform : public testing::TestWithParam<ProbeCase> {
+protected:
+    static void SetUpTestSuite() { server = new XServer; }
+    static void TearDownTestSuite() { delete server; }
+    static inline XServer* server = nullptr;
+};
 
 TEST_P(PreferX11Platform, ChoosesThePlatformAndLeavesNoTraceForChildren) {
-    static XServer server;
-    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+    ASSERT_FALSE(server->display().isEmpty()) << "Xvfb did not start";
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("DISPLAY"), server.display());
+    environment.insert(QStringLiteral("DISPLAY"), server->display());
     for (const auto& [name, value] : GetParam().environment)
         environment.insert(name, value);
 

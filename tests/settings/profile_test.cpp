@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +33,8 @@ struct WriteCase {
     std::vector<Write> writes;
     std::string after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 class ProfileWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -101,7 +105,18 @@ struct ChangeCase {
     std::optional<std::string> seen;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
 class ChangeByAnotherWriter : public testing::TestWithParam<ChangeCase> {};
+
+// A modification time that the clock has not reached yet, as a file's time
+// is in the clock tick in which it was written.
+const timespec NotYetPassed{std::time(nullptr) + 3600, 0};
+
+void setModified(const std::string& path, const timespec& time) {
+    const timespec times[2]{time, time};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
 
 // Reads answer from memory while the file is unchanged; a change by anyone
 // else must show at the very next read, even one made at once and keeping
@@ -120,11 +135,21 @@ TEST_P(ChangeByAnotherWriter, IsSeenAtTheNextRead) {
 
 void rewriteInPlace(const std::string& path) { writeFileBytes(path, "[A]\r\nk=2\r\n"); }
 
+// Size, inode and modification time stay: only the bytes tell the change.
+void rewriteWithinTheClockTick(const std::string& path) {
+    setModified(path, NotYetPassed);
+    ASSERT_EQ(profile::read(path, "A", "k"), "1");
+    rewriteInPlace(path);
+    setModified(path, NotYetPassed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangeByAnotherWriter,
     testing::Values(
         ChangeCase{"SameSizeInPlace", false, rewriteInPlace, "2"},
         ChangeCase{"SameSizeInPlaceAfterOwnWrite", true, rewriteInPlace, "2"},
+        ChangeCase{"SameSizeAndTime", false, rewriteWithinTheClockTick, "2"},
+        ChangeCase{"SameSizeAndTimeAfterOwnWrite", true, rewriteWithinTheClockTick, "2"},
         ChangeCase{"ReplacedByRename", false,
                    [](const std::string& path) {
                        writeFileBytes(path + ".new", "[A]\r\nk=3\r\n");

@@ -1,0 +1,374 @@
+#include "bar_state.h"
+#include "fake_services.h"
+#include "program_windows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// The file as the writer keeps it: every line ends in CRLF.
+std::string crlf(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.insert(at, 1, '\r');
+    return text;
+}
+
+const std::string twoShortcuts = crlf("[Buttons]\nAnzahl=2\n"
+                                      "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
+                                      "[Button_2]\nText=B\nLink=b\nColor=-16777201\n");
+
+// What an entry placed on the bar looks like: its kind, caption and place.
+struct Placed {
+    QString control;
+    QRect geometry;
+    TColor color;
+    bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& placed, std::ostream* out) {
+    *out << placed.control.toStdString() << " at " << placed.geometry.x() << ","
+         << placed.geometry.y() << " " << placed.geometry.width() << "x"
+         << placed.geometry.height() << " colour " << placed.color;
+}
+
+std::vector<Placed> barEntries() {
+    std::vector<Placed> entries;
+    for (QWidget* child : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == Form1->Option || child == Form1->About || child == Form1->CloseBut)
+            continue;
+        if (const auto* button = qobject_cast<LmdButton*>(child))
+            entries.push_back({"button:" + button->text() + " -> " + button->toolTip(),
+                               button->geometry(), button->color()});
+        else if (const auto* panel = qobject_cast<QLabel*>(child))
+            entries.push_back({QStringLiteral("separator:") + panel->text() +
+                                   (panel->font().bold() ? " (bold)" : ""),
+                               panel->geometry(), clBtnFace});
+    }
+    return entries;
+}
+
+QStringList itemsOf(const QListWidget& list) {
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row)
+        items << list.item(row)->text();
+    return items;
+}
+
+void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void clickRow(QListWidget& list, int row) {
+    const QRect rect = list.visualItemRect(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+class EntryOperations : public ::testing::Test {
+protected:
+    // Writes the settings file and starts the two windows as the program does.
+    void start(const std::string& settings) {
+        fake.writeSettings(settings);
+        windows.reset();
+        windows = std::make_unique<ProgramWindows>();
+        Form2->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    }
+
+    void restart() {
+        windows.reset();
+        windows = std::make_unique<ProgramWindows>();
+    }
+
+    FakeServices fake;
+    std::unique_ptr<ProgramWindows> windows;
+};
+
+TEST_F(EntryOperations, AddWritesTheShortcutAndPlacesItBelowTheLastEntry) {
+    start(twoShortcuts);
+    const std::vector<Placed> before = barEntries();
+    Form2->Edit1->setText(QStringLiteral("Neu"));
+    Form2->Edit2->setText(QStringLiteral("/usr/bin/neu /x"));
+    fake.nextColor = 0x0000FF;
+    click(Form2->LMDButton4);
+
+    click(Form2->LMDButton7);
+
+    EXPECT_EQ(fake.settingsText(),
+              crlf("[Buttons]\nAnzahl=3\n"
+                   "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
+                   "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
+                   "[Button_3]\nText=Neu\nLink=/usr/bin/neu /x\nColor=255\n"));
+    std::vector<Placed> expected = before;
+    expected.push_back({"button:Neu -> /usr/bin/neu /x", QRect(0, 43, 50, 20), clBtnFace});
+    EXPECT_EQ(barEntries(), expected);
+    EXPECT_EQ(Form1->Option->y(), 69);
+    EXPECT_EQ(BarEntryNo, 4);
+    EXPECT_TRUE(Form2->Edit1->text().isEmpty());
+    EXPECT_TRUE(Form2->Edit2->text().isEmpty());
+    EXPECT_EQ(Form2->LMDSimplePanel1->color(), 0x0000FF);
+    EXPECT_EQ(itemsOf(*Form2->ListBox1), (QStringList{"A", "B", "Neu"}));
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_TRUE(fake.errors.empty());
+}
+
+TEST_F(EntryOperations, AddStoresThePanelsColour) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        std::string stored;
+    } cases[] = {
+        {"panel untouched", [] {}, "Color=-16777201"},
+        {"colour picked",
+         [this] {
+             fake.nextColor = 0x00FF00;
+             click(Form2->LMDButton4);
+         },
+         "Color=65280"},
+        {"separator clicked", [] { clickRow(*Form2->ListBox1, 0); }, "Color=536870911"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start("[Buttons]\nAnzahl=1\n[Button_1]\nText=\nLink=L_Separator\n");
+        c.prepare();
+        Form2->Edit1->setText(QStringLiteral("Neu"));
+        Form2->Edit2->clear();
+        click(Form2->LMDButton7);
+        EXPECT_NE(fake.settingsText().find("[Button_2]\r\nText=Neu\r\nLink=\r\n" + c.stored + "\r\n"),
+                  std::string::npos)
+            << fake.settingsText();
+    }
+}
+
+TEST_F(EntryOperations, AddWithoutTextAsksForItAndChangesNothing) {
+    start(twoShortcuts);
+    const std::vector<Placed> before = barEntries();
+    Form2->Edit2->setText(QStringLiteral("/usr/bin/neu"));
+
+    click(Form2->LMDButton7);
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, QStringLiteral("Bitte füllen Sie erst das Formular aus!"));
+    EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(fake.settingsText(), twoShortcuts);
+    EXPECT_EQ(barEntries(), before);
+    EXPECT_EQ(BarEntryNo, 3);
+    EXPECT_EQ(Form2->Edit2->text(), QStringLiteral("/usr/bin/neu"));
+
+    Form2->Edit1->setText(QStringLiteral("Neu"));
+    click(Form2->LMDButton7);
+    EXPECT_EQ(barEntries().back().geometry, QRect(0, 43, 50, 20));
+}
+
+// Entries added while the program runs stand where a restart puts them.
+TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
+    start(twoShortcuts);
+    const auto addShortcut = [](const char* text) {
+        Form2->Edit1->setText(QString::fromUtf8(text));
+        Form2->Edit2->setText(QStringLiteral("/bin/") + QString::fromUtf8(text));
+        click(Form2->LMDButton7);
+    };
+    addShortcut("C");
+    addShortcut("D");
+    Form2->Edit1->setText(QStringLiteral("Gruppe"));
+    click(Form2->LMDButton8);
+    click(Form2->LMDButton11);
+    addShortcut("E");
+    Form2->Edit1->clear();
+    click(Form2->LMDButton8);
+    addShortcut("F");
+
+    const std::vector<Placed> live = barEntries();
+    ASSERT_EQ(live.size(), 8u);
+    EXPECT_EQ(live[4].geometry, QRect(0, 85, 50, 16)) << "the separator in row 5";
+    EXPECT_EQ(live[5].geometry, QRect(52, 3, 50, 20)) << "row 1 of the new column";
+    EXPECT_EQ(live[6].geometry, QRect(52, 25, 50, 16)) << "the empty separator in row 2";
+    EXPECT_EQ(live[7].geometry, QRect(52, 43, 50, 20)) << "row 3, below it";
+    EXPECT_EQ(BarEntryNo, 10);
+    EXPECT_EQ(itemsOf(*Form2->ListBox1), (QStringList{"A", "B", "C", "D", "Gruppe", "Neue Spalte",
+                                                      "E", "======", "F"}));
+
+    const QSize liveSize = Form1->size();
+    restart();
+    // The live buttons show the face colour and the rebuilt ones the stored
+    // colour, which is the untouched panel's face colour here.
+    EXPECT_EQ(barEntries(), live);
+    EXPECT_EQ(Form1->size(), liveSize);
+    EXPECT_EQ(BarEntryNo, 10);
+}
+
+struct SeparatorCase {
+    const char* typed;
+    QString listed;
+};
+
+TEST_F(EntryOperations, SeparatorIsWrittenWithoutColourAndPlacedBold) {
+    for (const SeparatorCase& c : {SeparatorCase{"Gruppe", "Gruppe"}, SeparatorCase{"", "======"}}) {
+        SCOPED_TRACE(c.typed);
+        start(twoShortcuts);
+        Form2->Edit1->setText(QString::fromUtf8(c.typed));
+        Form2->Edit2->setText(QStringLiteral("bleibt"));
+
+        click(Form2->LMDButton8);
+
+        EXPECT_EQ(fake.settingsText(),
+                  crlf("[Buttons]\nAnzahl=3\n"
+                       "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
+                       "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
+                       "[Button_3]\nText=" +
+                       std::string(c.typed) + "\nLink=L_Separator\n"));
+        EXPECT_EQ(barEntries().back(),
+                  (Placed{"separator:" + QString::fromUtf8(c.typed) + " (bold)",
+                          QRect(0, 45, 50, 16), clBtnFace}));
+        EXPECT_EQ(BarEntryNo, 4);
+        EXPECT_EQ(Form2->Edit1->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(Form2->Edit2->text(), QStringLiteral("bleibt"));
+        EXPECT_EQ(itemsOf(*Form2->ListBox1).last(), c.listed);
+    }
+}
+
+TEST_F(EntryOperations, NewColumnIsWrittenAndMovesTheNextShortcutToARowOne) {
+    start(twoShortcuts);
+    const std::vector<Placed> before = barEntries();
+    Form2->Edit1->setText(QStringLiteral("getippt"));
+    Form2->Edit2->setText(QStringLiteral("bleibt"));
+
+    click(Form2->LMDButton11);
+
+    EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
+                                        "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
+                                        "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
+                                        "[Button_3]\nText=Neue Spalte\nLink=S_Separator\n"));
+    EXPECT_EQ(barEntries(), before);
+    EXPECT_EQ(Form1->width(), 106);
+    EXPECT_EQ(BarColumnCount, 2);
+    EXPECT_EQ(BarEntryNo, 4);
+    EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("getippt"));
+    EXPECT_EQ(Form2->Edit2->text(), QStringLiteral("bleibt"));
+    EXPECT_EQ(itemsOf(*Form2->ListBox1).last(), QStringLiteral("Neue Spalte"));
+
+    click(Form2->LMDButton7);
+    EXPECT_EQ(barEntries().back(), (Placed{"button:getippt -> bleibt", QRect(52, 3, 50, 20),
+                                           clBtnFace}));
+}
+
+// A delete leaves the former last section behind, colour and all.
+TEST_F(EntryOperations, SeparatorInALeftBehindSectionKeepsItsColour) {
+    start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"
+               "[Button_2]\nText=Alt\nLink=alt\nColor=255\n"));
+
+    click(Form2->LMDButton8);
+
+    EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
+                                        "[Button_2]\nText=\nLink=L_Separator\nColor=255\n"));
+}
+
+TEST_F(EntryOperations, ChangeRewritesTheSelectedEntryOnlyInTheFile) {
+    start(crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
+               "[Button_2]\nText=\nLink=L_Separator\n"));
+    const std::vector<Placed> before = barEntries();
+    clickRow(*Form2->ListBox1, 1);
+    Form2->Edit1->setText(QStringLiteral("Gruppe"));
+
+    click(Form2->LMDButton6);
+
+    EXPECT_EQ(fake.settingsText(),
+              crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
+                   "[Button_2]\nText=Gruppe\nLink=L_Separator\nColor=536870911\n"));
+    EXPECT_EQ(barEntries(), before);
+    EXPECT_EQ(BarEntryNo, 3);
+    EXPECT_TRUE(Form2->Edit1->text().isEmpty());
+    EXPECT_TRUE(Form2->Edit2->text().isEmpty());
+    EXPECT_EQ(Form2->LMDSimplePanel1->color(), clNone);
+    EXPECT_EQ(itemsOf(*Form2->ListBox1), (QStringList{"A", "Gruppe"}));
+    EXPECT_TRUE(Form2->ListBox1->selectedItems().isEmpty());
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+TEST_F(EntryOperations, ChangeWithoutTextWritesNothingAndSaysNothing) {
+    start(twoShortcuts);
+    clickRow(*Form2->ListBox1, 0);
+    Form2->Edit1->clear();
+
+    click(Form2->LMDButton6);
+
+    EXPECT_EQ(fake.settingsText(), twoShortcuts);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_TRUE(Form2->ListBox1->selectedItems().isEmpty()) << "the list is reloaded";
+}
+
+TEST_F(EntryOperations, ChangeWithNothingSelectedAsksForASelection) {
+    start(twoShortcuts);
+    Form2->Edit1->setText(QStringLiteral("Neu"));
+
+    click(Form2->LMDButton6);
+
+    EXPECT_EQ(fake.settingsText(), twoShortcuts);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, QStringLiteral("Bitte wählen Sie erst einen Button aus!"));
+    EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Fehler"));
+    EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("Neu"));
+}
+
+// The file refuses the first write: the operation ends there, and neither
+// the bar, nor the fields, nor the list (which would show the entry that
+// was written behind the window's back) change.
+TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
+    const struct {
+        const char* name;
+        LmdButton* TForm2::*button;
+    } cases[] = {
+        {"add", &TForm2::LMDButton7},
+        {"change", &TForm2::LMDButton6},
+        {"separator", &TForm2::LMDButton8},
+        {"new column", &TForm2::LMDButton11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"));
+        clickRow(*Form2->ListBox1, 0);
+        Form2->Edit1->setText(QStringLiteral("Neu"));
+        Form2->Edit2->setText(QStringLiteral("neu"));
+        const std::vector<Placed> before = barEntries();
+        const int entryNo = BarEntryNo;
+        fake.writeSettings(twoShortcuts);
+        std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::group_read |
+                                                              std::filesystem::perms::others_read);
+        fake.errors.clear();
+
+        click(Form2->*c.button);
+
+        EXPECT_EQ(fake.errors, (std::vector<QString>{
+                                   QString::fromStdString("In " + fake.settingsFile() +
+                                                          " kann nicht geschrieben werden")}));
+        EXPECT_EQ(fake.settingsText(), twoShortcuts);
+        EXPECT_EQ(barEntries(), before);
+        EXPECT_EQ(BarEntryNo, entryNo);
+        EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("Neu"));
+        EXPECT_EQ(Form2->Edit2->text(), QStringLiteral("neu"));
+        EXPECT_EQ(itemsOf(*Form2->ListBox1), QStringList{"A"});
+        std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
+// "&Schließen" marks S too; Alt+S belongs to the separator, the first.
+TEST_F(EntryOperations, AltSAddsASeparator) {
+    start(twoShortcuts);
+    QApplication::setActiveWindow(Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+
+    QTest::keyClick(Form2, Qt::Key_S, Qt::AltModifier);
+
+    // An accelerator presses its button visibly, which clicks a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([] { return BarEntryNo == 4; }));
+    EXPECT_EQ(itemsOf(*Form2->ListBox1).last(), QStringLiteral("======"));
+    EXPECT_TRUE(fake.startedPrograms.empty());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "ini_file.h"
+
+#include "fake_services.h"
+#include "profile.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+
+namespace {
+
+const std::string Seed = "; Lanyx\r\n[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=\xDC"
+                         "ber\r\nLink=C:\\x.exe\nColor=255\r\n";
+
+// The file after the first `steps` writes of writeForever: k1, Count=1, k2,
+// Count=2, ... in the section Loop after the seed.
+std::string fileAfter(int steps) {
+    if (steps == 0)
+        return Seed;
+    const int keys = (steps + 1) / 2;
+    const int count = steps / 2;
+    std::string bytes = Seed + "[Loop]\r\nk1=1\r\n";
+    if (count > 0)
+        bytes += "Count=" + std::to_string(count) + "\r\n";
+    for (int k = 2; k <= keys; ++k)
+        bytes += "k" + std::to_string(k) + "=" + std::to_string(k) + "\r\n";
+    return bytes;
+}
+
+// Writes in one access until killed, reporting every finished write with a
+// byte on progress.
+[[noreturn]] void writeForever(const std::string& path, int progress) {
+    TIniFile ini(path);
+    for (int i = 1; i < 100000; ++i) {
+        ini.writeText({u"Loop"_qs, u"k"_qs + QString::number(i)}, QString::number(i));
+        std::ignore = ::write(progress, "k", 1);
+        ini.writeText({u"Loop"_qs, u"Count"_qs}, QString::number(i));
+        std::ignore = ::write(progress, "c", 1);
+    }
+    _exit(0);
+}
+
+// Killing the writer at any moment leaves the file as it was after its last
+// finished write, or after the one in progress: never torn, empty or short.
+TEST(Durability, AKilledWriterLeavesAWholeFile) {
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    for (int round = 0; round < 40; ++round) {
+        FakeServices fake;
+        fake.writeSettings(Seed);
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(progress[0]);
+            writeForever(fake.settingsFile(), progress[1]);
+        }
+        close(progress[1]);
+        usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        int finished = 0;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(progress[0], buffer, sizeof buffer)) > 0;)
+            finished += static_cast<int>(n);
+        close(progress[0]);
+
+        const std::string bytes = fake.settingsText();
+        const bool asAfterLastWrite = bytes == fileAfter(finished);
+        const bool asAfterWriteInProgress = bytes == fileAfter(finished + 1);
+        ASSERT_TRUE(asAfterLastWrite || asAfterWriteInProgress)
+            << "seed " << seed << ", round " << round << ", " << finished
+            << " writes finished, file:\n"
+            << bytes;
+
+        // A leftover of the killed write must not stand in the way.
+        TIniFile(fake.settingsFile()).writeText({u"Danach"_qs, u"ok"_qs}, u"1"_qs);
+        EXPECT_EQ(fake.settingsText(), bytes + "[Danach]\r\nok=1\r\n");
+    }
+}
+
+// Two instances writing different keys of one file at the same time: each
+// write must build on the other's, so no key is lost.
+TEST(Durability, TwoWritersAtOnceLoseNothing) {
+    FakeServices fake;
+    fake.writeSettings("[Shared]\r\nstart=1\r\n");
+    constexpr int KeysPerWriter = 300;
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    pid_t children[2];
+    for (int writer = 0; writer < 2; ++writer) {
+        children[writer] = fork();
+        ASSERT_NE(children[writer], -1);
+        if (children[writer] == 0) {
+            close(go[1]);
+            char c;
+            std::ignore = ::read(go[0], &c, 1);
+            try {
+                TIniFile ini(fake.settingsFile());
+                for (int i = 0; i < KeysPerWriter; ++i)
+                    ini.writeText({u"Shared"_qs, QStringLiteral("w%1_%2").arg(writer).arg(i)},
+                                  QString::number(i));
+            } catch (const EIniFileException&) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    close(go[0]);
+    close(go[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const TIniFile ini(fake.settingsFile());
+    EXPECT_EQ(ini.readText({u"Shared"_qs, u"start"_qs}, QString()), u"1"_qs);
+    int lost = 0;
+    for (int writer = 0; writer < 2; ++writer)
+        for (int i = 0; i < KeysPerWriter; ++i)
+            if (ini.readInteger({u"Shared"_qs, QStringLiteral("w%1_%2").arg(writer).arg(i)}, -1) !=
+                i)
+                ++lost;
+    EXPECT_EQ(lost, 0);
+}
+
+} // namespace

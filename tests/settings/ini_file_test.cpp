@@ -1,0 +1,318 @@
+#include "ini_file.h"
+
+#include "colors.h"
+#include "entry.h"
+#include "fake_services.h"
+#include "file_bytes.h"
+#include "services.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Key TextA{u"A"_qs, u"Text"_qs};
+
+std::string refusal(const std::string& path) {
+    return "In " + path + " kann nicht geschrieben werden";
+}
+
+// A file as Windows writes it and people edit it: CRLF and LF, names in
+// other case, blanks and tabs around "=", quotes, comments, a duplicate key
+// and section, a key before any section, Windows-1252 umlauts.
+TEST(TIniFileRead, ReadsAFileWrittenOnWindows) {
+    FakeServices fake;
+    fake.writeSettings(fileBytes(LANYX_TEST_DATA "/windows_written.ini"));
+    const TIniFile ini(fake.settingsFile());
+
+    EXPECT_EQ(ini.readInteger(keys::Anzahl, 0), 3);
+    EXPECT_EQ(ini.readText(keys::entryText(1), MissingValue), u"Über uns"_qs);
+    EXPECT_EQ(ini.readText(keys::entryLink(1), MissingValue),
+              u"C:\\Programme\\Editor\\editor.exe /n"_qs);
+    EXPECT_EQ(ini.readInteger(keys::entryColor(1), clBtnFace), 255);
+    EXPECT_EQ(ini.readInteger({u"Button_1"_qs, u"Extra"_qs}, -1), -1);
+    EXPECT_EQ(ini.readText(keys::entryText(2), MissingValue), u"Grüße"_qs);
+    EXPECT_EQ(ini.readText(keys::entryLink(2), MissingValue), QString());
+    EXPECT_EQ(ini.readInteger(keys::entryColor(2), clNone), clNone);
+    EXPECT_EQ(ini.readText(keys::entryText(3), MissingValue), MissingValue);
+    EXPECT_EQ(ini.readInteger(keys::FBreite, 150), 120);
+    EXPECT_FALSE(ini.readFlag(keys::XPStyle, true));
+    EXPECT_TRUE(ini.readFlag(keys::Position, false));
+}
+
+TEST(TIniFileRead, IntegersAndFlagsFallBackAsTheirReaderSays) {
+    FakeServices fake;
+    fake.writeSettings("[A]\r\nhex= 0x1F \r\nquoted=\"  31\"\r\nword=true\r\nempty=\r\n"
+                       "two=2\r\nminus=-1\r\nzero=0\r\n");
+    const TIniFile ini(fake.settingsFile());
+    const struct {
+        const char* key;
+        std::int32_t integer;
+        bool flagWhenYes;
+        bool flagWhenNo;
+    } cases[] = {
+        {"hex", 31, true, true},       {"quoted", 31, true, true},  {"word", -5, true, false},
+        {"empty", -5, true, false},    {"missing", -5, true, false}, {"two", 2, true, true},
+        {"minus", -1, true, true},     {"zero", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        const Key key{u"A"_qs, QString::fromLatin1(c.key)};
+        EXPECT_EQ(ini.readInteger(key, -5), c.integer) << c.key;
+        EXPECT_EQ(ini.readFlag(key, true), c.flagWhenYes) << c.key;
+        EXPECT_EQ(ini.readFlag(key, false), c.flagWhenNo) << c.key;
+    }
+}
+
+TEST(TIniFileRead, ALongValueReadsAsItsFirst2047Characters) {
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    const struct {
+        const char* name;
+        QString unit;
+    } cases[] = {{"ascii", u"abcdefghij"_qs}, {"umlauts", u"äöüß"_qs}, {"astral", clef + u"x"_qs}};
+    for (const auto& c : cases) {
+        FakeServices fake;
+        QString value;
+        while (value.toUcs4().size() < 3000)
+            value += c.unit;
+        {
+            TIniFile ini(fake.settingsFile());
+            ini.writeText(TextA, value);
+        }
+        const QList<uint> codePoints = value.toUcs4();
+        const QString expected =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), 2047);
+        EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), expected) << c.name;
+    }
+}
+
+TEST(TIniFileWrite, TextsRoundTripAsUtf8) {
+    FakeServices fake;
+    const QString text = u"Grüße – Übersicht für 5 €"_qs;
+    {
+        TIniFile ini(fake.settingsFile());
+        ini.writeText(TextA, text);
+        ini.writeText({u"A"_qs, u"Leer"_qs}, QString());
+    }
+    const TIniFile ini(fake.settingsFile());
+    EXPECT_EQ(ini.readText(TextA, QString()), text);
+    EXPECT_EQ(ini.readText({u"A"_qs, u"Leer"_qs}, MissingValue), QString());
+    EXPECT_NE(fake.settingsText().find("Text=" + text.toStdString() + "\r\n"), std::string::npos);
+}
+
+TEST(TIniFileWrite, IntegersAndFlagsAreWrittenInDecimal) {
+    FakeServices fake;
+    {
+        TIniFile ini(fake.settingsFile());
+        ini.writeInteger({u"A"_qs, u"face"_qs}, clBtnFace);
+        ini.writeInteger({u"A"_qs, u"none"_qs}, clNone);
+        ini.writeFlag({u"A"_qs, u"yes"_qs}, true);
+        ini.writeFlag({u"A"_qs, u"no"_qs}, false);
+    }
+    EXPECT_EQ(fake.settingsText(), "[A]\r\nface=-16777201\r\nnone=536870911\r\nyes=1\r\nno=0\r\n");
+    EXPECT_EQ(TIniFile(fake.settingsFile()).readInteger({u"A"_qs, u"face"_qs}, 0),
+              static_cast<std::int32_t>(0xFF00000F));
+}
+
+// Sections and keys of the file as a plain map; every line must end in CRLF.
+std::map<std::string, std::map<std::string, std::string>> sectionsOf(const std::string& bytes) {
+    std::map<std::string, std::map<std::string, std::string>> sections;
+    std::string section;
+    std::size_t begin = 0;
+    while (begin < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", begin);
+        EXPECT_NE(end, std::string::npos) << "line without CRLF at byte " << begin;
+        if (end == std::string::npos)
+            break;
+        const std::string line = bytes.substr(begin, end - begin);
+        if (line.starts_with('[')) {
+            section = line.substr(1, line.size() - 2);
+            EXPECT_FALSE(sections.contains(section)) << "section twice: " << section;
+            sections[section];
+        } else {
+            const std::size_t equals = line.find('=');
+            EXPECT_TRUE(sections[section]
+                            .emplace(line.substr(0, equals), line.substr(equals + 1))
+                            .second)
+                << "key twice: " << line;
+        }
+        begin = end + 2;
+    }
+    return sections;
+}
+
+// The writes of adding two shortcuts, a separator and a column break, then
+// closing the options window with the bar at 812, 140, each operation one
+// access as the windows make them.
+TEST(TIniFileWrite, TheExampleOperationsGiveTheExampleFile) {
+    FakeServices fake;
+    const std::string path = platform::settingsPath();
+    ASSERT_EQ(path, fake.settingsFile());
+    auto addEntry = [&](int n, const QString& text, const QString& link,
+                        std::optional<TColor> color) {
+        TIniFile ini(platform::settingsPath());
+        ini.writeText(keys::entryText(n), text);
+        ini.writeText(keys::entryLink(n), link);
+        ini.writeInteger(keys::Anzahl, n);
+        if (color)
+            ini.writeInteger(keys::entryColor(n), *color);
+    };
+    addEntry(1, u"Editor"_qs, u"C:\\Windows\\notepad.exe"_qs, 255);
+    addEntry(2, u"Spiele"_qs, SeparatorLink, std::nullopt);
+    addEntry(3, ColumnBreakText, ColumnBreakLink, std::nullopt);
+    addEntry(4, u"Rechner"_qs, u"C:\\Windows\\system32\\calc.exe /min"_qs, clBtnFace);
+    {
+        TIniFile ini(platform::settingsPath());
+        ini.writeInteger(keys::FBreite, 50);
+        ini.writeInteger(keys::BBreite, 50);
+        ini.writeInteger(keys::BpS, 50);
+        ini.writeFlag(keys::Position, true);
+        ini.writeFlag(keys::XPStyle, true);
+        ini.writeInteger(keys::X, 812);
+        ini.writeInteger(keys::Y, 140);
+    }
+
+    const std::map<std::string, std::map<std::string, std::string>> expected{
+        {"Buttons", {{"Anzahl", "4"}}},
+        {"Button_1", {{"Text", "Editor"}, {"Link", "C:\\Windows\\notepad.exe"}, {"Color", "255"}}},
+        {"Button_2", {{"Text", "Spiele"}, {"Link", "L_Separator"}}},
+        {"Button_3", {{"Text", "Neue Spalte"}, {"Link", "S_Separator"}}},
+        {"Button_4",
+         {{"Text", "Rechner"},
+          {"Link", "C:\\Windows\\system32\\calc.exe /min"},
+          {"Color", "-16777201"}}},
+        {"Position", {{"x", "812"}, {"y", "140"}}},
+        {"Ansicht",
+         {{"FBreite", "50"}, {"BBreite", "50"}, {"BpS", "50"}, {"Position", "1"}, {"XPStyle", "1"}}},
+    };
+    EXPECT_EQ(sectionsOf(fake.settingsText()), expected);
+}
+
+struct RefusalCase {
+    const char* name;
+    // Prepares the refusal; returns the settings path to write.
+    std::function<std::string(FakeServices&)> prepare;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedWrite : public testing::TestWithParam<RefusalCase> {};
+
+// Each refusal holds for root too. Whatever was at the path stays byte for
+// byte as it was.
+TEST_P(RefusedWrite, RaisesTheErrorAndLeavesTheFile) {
+    FakeServices fake;
+    const std::string path = GetParam().prepare(fake);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::recursive_directory_iterator(fake.programDir()))
+        if (entry.is_regular_file())
+            before[entry.path()] = fileBytes(entry.path());
+
+    try {
+        TIniFile ini(path);
+        ini.writeText(TextA, u"neu"_qs);
+        FAIL() << "the write was not refused";
+    } catch (const EIniFileException& error) {
+        EXPECT_EQ(error.what(), refusal(path));
+    }
+
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::recursive_directory_iterator(fake.programDir()))
+        if (entry.is_regular_file())
+            after[entry.path()] = fileBytes(entry.path());
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedWrite,
+    testing::Values(
+        RefusalCase{"FileWithoutWriteBit",
+                    [](FakeServices& fake) {
+                        fake.writeSettings("[A]\r\nText=alt\r\n");
+                        chmod(fake.settingsFile().c_str(), 0444);
+                        return fake.settingsFile();
+                    }},
+        RefusalCase{"FolderBelowARegularFile",
+                    [](FakeServices& fake) {
+                        const std::string file = fake.programDir() + "/programm";
+                        writeFileBytes(file, "kein Ordner");
+                        return file + "/lanyx.Ini";
+                    }},
+        RefusalCase{"PathIsAFolder",
+                    [](FakeServices& fake) {
+                        fs::create_directory(fake.settingsFile());
+                        writeFileBytes(fake.settingsFile() + "/inhalt", "bleibt");
+                        return fake.settingsFile();
+                    }},
+        RefusalCase{"FolderIsMissing",
+                    [](FakeServices& fake) {
+                        return fake.programDir() + "/fehlt/lanyx.Ini";
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that the user may not write; root may write any folder, so the
+// write runs as an unprivileged user when the test runs as root.
+TEST(RefusedWriteToFolder, RaisesTheErrorAndLeavesTheFile) {
+    FakeServices fake;
+    fake.writeSettings("[A]\r\nText=alt\r\n");
+    ASSERT_EQ(chmod(fake.settingsFile().c_str(), 0666), 0);
+    ASSERT_EQ(chmod(fake.programDir().c_str(), 0555), 0);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        try {
+            TIniFile ini(fake.settingsFile());
+            ini.writeText(TextA, u"neu"_qs);
+        } catch (const EIniFileException& error) {
+            _exit(error.what() == refusal(fake.settingsFile()) ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(fake.programDir().c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: wrong message, 3: no user switch";
+    EXPECT_EQ(fake.settingsText(), "[A]\r\nText=alt\r\n");
+}
+
+// A refused write ends the operation there; what it wrote before stays.
+TEST(RefusedWrite, KeepsTheWritesBeforeIt) {
+    FakeServices fake;
+    {
+        TIniFile ini(fake.settingsFile());
+        ini.writeText(TextA, u"erster"_qs);
+        chmod(fake.settingsFile().c_str(), 0444);
+        EXPECT_THROW(ini.writeText({u"A"_qs, u"Link"_qs}, u"zweiter"_qs), EIniFileException);
+    }
+    EXPECT_EQ(fake.settingsText(), "[A]\r\nText=erster\r\n");
+    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"erster"_qs);
+}
+
+TEST(SettingsPath, IsLanyxIniBesideTheProgram) {
+    const struct {
+        std::string program;
+        std::string settings;
+    } cases[] = {
+        {"/opt/lanyx/lx", "/opt/lanyx/lanyx.Ini"},
+        {"/home/anna/Werkzeuge.v2/lx", "/home/anna/Werkzeuge.v2/lanyx.Ini"},
+        {"/lx", "/lanyx.Ini"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(settingsPathFor(c.program), c.settings);
+}
+
+} // namespace
