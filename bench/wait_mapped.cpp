@@ -1,6 +1,7 @@
 // Starts a program on the X display and prints, on one line, the
-// milliseconds until it maps a top-level window with the given name and the
-// program's peak resident memory in KiB. The program is ended after a short
+// milliseconds until it maps a top-level window with the given name, the
+// program's peak resident memory in KiB and the processor time it used in
+// milliseconds (less disturbed than the wall clock on a busy machine). The program is ended after a short
 // settling time, so that the peak includes its first paint.
 //
 // usage: wait_mapped NAME PROGRAM [ARGUMENT...]
@@ -96,7 +97,9 @@ int main(int argc, char** argv) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    std::printf("%.1f %ld\n", mapped, usage.ru_maxrss);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    std::printf("%.1f %ld %.1f\n", mapped, usage.ru_maxrss,
+                ms(usage.ru_utime) + ms(usage.ru_stime));
     XCloseDisplay(display);
     return 0;
 }

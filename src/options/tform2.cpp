@@ -5,9 +5,9 @@
 #include "selected_index.h"
 #include "services.h"
 
-#include <QFont>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <climits>
 
 TForm2* Form2 = nullptr;
@@ -38,11 +38,23 @@ LmdButton* button(QWidget* parent, const char* name, const QString& caption, int
     return place(new LmdButton(caption, parent), name, left, top, width, height);
 }
 
+// Captions keep their place; where the desktop's font is wider than the one
+// the sizes were made for, they grow to the right instead of being cut off.
+template <typename Control> Control* fitCaption(Control* control) {
+    control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+    return control;
+}
+
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
               int width, int height) {
     auto* control = place(new QLabel(caption, parent), name, left, top, width, height);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return control;
+    return fitCaption(control);
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width, int height) {
+    return fitCaption(place(new QCheckBox(caption, parent), name, left, top, width, height));
 }
 
 } // namespace
@@ -53,9 +65,6 @@ TForm2::TForm2() {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(369, 428);
-    QFont smallFont(QStringLiteral("sans-serif"), 8);
-    smallFont.setStyleHint(QFont::SansSerif);
-    setFont(smallFont);
 
     // Created in tab order: Qt's focus chain follows the order of creation.
     GroupBox1 = place(new QGroupBox(QStringLiteral("Buttons"), this), "GroupBox1", 8, 8, 353, 289);
@@ -96,11 +105,11 @@ TForm2::TForm2() {
     // buttons too narrow to click.
     SpinEdit1->setRange(1, INT_MAX);
     SpinEdit1->setValue(50);
-    LMDCheckBox1 = place(new QCheckBox(QStringLiteral("Fenster&position merken"), GroupBox2),
-                         "LMDCheckBox1", 16, 32, 129, 17);
+    LMDCheckBox1 = checkBox(GroupBox2, "LMDCheckBox1", QStringLiteral("Fenster&position merken"),
+                            16, 32, 129, 17);
     LMDCheckBox1->setChecked(true);
-    LMDCheckBox2 = place(new QCheckBox(QStringLiteral("&Buttons im XP-Design"), GroupBox2),
-                         "LMDCheckBox2", 16, 48, 129, 17);
+    LMDCheckBox2 = checkBox(GroupBox2, "LMDCheckBox2", QStringLiteral("&Buttons im XP-Design"), 16,
+                            48, 129, 17);
     SpinEdit2 = place(new QSpinBox(GroupBox2), "SpinEdit2", 168, 68, 41, 22);
     SpinEdit2->setRange(1, 150);
     SpinEdit2->setValue(50);
@@ -165,7 +174,7 @@ void TForm2::reload() {
     // as the editing fields do.
     const int width = SpinEdit1->value();
     FormCreate();
-
+    SpinEdit1->setValue(width);
 }
 
 void TForm2::ListBox1Click() {

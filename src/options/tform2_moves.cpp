@@ -124,7 +124,7 @@ void TForm2::LMDButton1Click() {
     if (!finished)
         return;
     reload();
-    selectRow(*ListBox1, moved ? row - 1 : -1);
+    selectRow(*ListBox1, moved ? row - 1 : row);
 }
 
 void TForm2::LMDButton2Click() {

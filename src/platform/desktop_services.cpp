@@ -30,7 +30,8 @@ void DesktopServices::openLink(QWidget* owner, const QString& file, const QStrin
     if (!failure)
         return;
     std::cerr << "lx: " << failure->toStdString() << std::endl;
-    showMessage(owner, *failure, QStringLiteral("Lanyx"));
+    // Through the services in use, so that a test can watch the real launch.
+    services().showMessage(owner, *failure, QStringLiteral("Lanyx"));
 }
 
 std::optional<QString> DesktopServices::startProgram(const QString& path) {

@@ -30,16 +30,23 @@ TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
 TIniFile::~TIniFile() { profile::flush(path_); }
 
+std::optional<std::string> TIniFile::stored(const Key& key) const {
+    // An access looks at the file once; another program's change shows at
+    // the next access.
+    const auto source = looked_ ? profile::Source::Remembered : profile::Source::Disk;
+    looked_ = true;
+    return profile::read(path_, bytesOf(key.section), bytesOf(key.name), source);
+}
+
 QString TIniFile::readText(const Key& key, const QString& fallback) const {
-    const auto stored = profile::read(path_, bytesOf(key.section), bytesOf(key.name));
-    return firstCharacters(stored ? decodeStoredText(*stored) : fallback, MaxTextLength);
+    const auto text = stored(key);
+    return firstCharacters(text ? decodeStoredText(*text) : fallback, MaxTextLength);
 }
 
 std::int32_t TIniFile::readInteger(const Key& key, std::int32_t fallback) const {
     // A missing key converts like an empty value: to the fallback.
-    const auto stored = profile::read(path_, bytesOf(key.section), bytesOf(key.name));
-    return parseIniInteger(std::string_view(stored.value_or("")).substr(0, MaxTextLength),
-                           fallback);
+    const auto text = stored(key);
+    return parseIniInteger(std::string_view(text.value_or("")).substr(0, MaxTextLength), fallback);
 }
 
 bool TIniFile::readFlag(const Key& key, bool fallback) const {
@@ -49,6 +56,7 @@ bool TIniFile::readFlag(const Key& key, bool fallback) const {
 void TIniFile::writeText(const Key& key, const QString& value) {
     try {
         profile::write(path_, bytesOf(key.section), bytesOf(key.name), bytesOf(value));
+        looked_ = true;
     } catch (const profile::WriteRefused&) {
         throw EIniFileException("In " + path_ + " kann nicht geschrieben werden");
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +35,11 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    std::optional<std::string> stored(const Key& key) const;
+
     std::string path_;
+    // Whether this access has looked at the file on disk yet.
+    mutable bool looked_ = false;
 };
 
 // The settings file beside the program file programPath.

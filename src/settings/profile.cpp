@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 #include <tuple>
 #include <unordered_map>
@@ -24,6 +25,9 @@ struct Identity {
     off_t size = -1;
     timespec modified{};
 
+    // False for a file never seen, or one whose cached text is not on disk.
+    bool known() const { return size >= 0; }
+
     bool operator==(const Identity& other) const {
         return device == other.device && inode == other.inode && size == other.size &&
                modified.tv_sec == other.modified.tv_sec &&
@@ -37,6 +41,8 @@ struct CachedFile {
     // False while a change in the same clock tick could still leave the
     // identity as it is; the bytes are then compared before they are trusted.
     bool settled = false;
+    // Whether the cached version is this process's own last write.
+    bool ownWrite = false;
     ProfileText text;
     // The file that the last write replaced, when it is not yet on disk for good.
     std::string unflushedTarget;
@@ -109,13 +115,24 @@ std::optional<std::string> readAll(int fd, off_t sizeHint) {
     }
 }
 
-// Brings file up to date with the open file fd that st describes: parses it
-// again only when it changed since the cached version. False when it cannot
-// be read.
-bool refresh(CachedFile& file, int fd, const struct stat& st) {
+// Whether file is the version of the file on disk that st describes.
+bool isCurrent(const CachedFile& file, const struct stat& st) {
+    return file.settled && identityOf(st) == file.identity;
+}
+
+// The same for a writer that holds the lock. Every other instance replaces
+// the file by a new one, so an unchanged identity of this process's own last
+// write proves it current. Only another program's save of the same size in
+// the same clock tick could hide behind it, and such a program ignores the
+// lock anyway.
+bool isCurrentUnderLock(const CachedFile& file, const struct stat& st) {
+    return isCurrent(file, st) || (file.ownWrite && identityOf(st) == file.identity);
+}
+
+// Takes the open file fd that st describes into file, parsing it again
+// unless its bytes are the cached ones. False when it cannot be read.
+bool reload(CachedFile& file, int fd, const struct stat& st) {
     const Identity identity = identityOf(st);
-    if (identity == file.identity && file.settled)
-        return true;
     const auto bytes = readAll(fd, st.st_size);
     if (!bytes)
         return false;
@@ -123,6 +140,7 @@ bool refresh(CachedFile& file, int fd, const struct stat& st) {
         file.text = ProfileText(*bytes);
     file.identity = identity;
     file.settled = isSettled(st);
+    file.ownWrite = false;
     return true;
 }
 
@@ -163,6 +181,18 @@ private:
     Descriptor dir_;
 };
 
+// Gives the file temporary the name name in the directory dir, in one step.
+// Where a file has that name, the two swap names and the old one is removed:
+// a plain rename over it would make the file system write out the new file
+// at once, and the next replace wait for that, at every single write.
+bool putInPlace(int dir, const std::string& temporary, const std::string& name, bool replacing) {
+    if (replacing && renameat2(dir, temporary.c_str(), dir, name.c_str(), RENAME_EXCHANGE) == 0) {
+        unlinkat(dir, temporary.c_str(), 0);
+        return true;
+    }
+    return renameat(dir, temporary.c_str(), dir, name.c_str()) == 0;
+}
+
 // Writes bytes to a new file in the locked directory and renames it over
 // name, so that readers and crashes see the old file or the new one, never
 // a mix. The new file keeps the permissions and, where allowed, the owner
@@ -172,19 +202,17 @@ struct stat replaceFile(const DirectoryLock& lock, const std::string& name, cons
     // One fixed name suffices under the lock; a leftover of a crash is
     // removed here.
     const std::string temporary = name + ".tmp";
-    unlinkat(lock.fd(), temporary.c_str(), 0);
-    Descriptor out(
-        openat(lock.fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    auto create = [&] {
+        return openat(lock.fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    };
+    int fd = create();
+    if (fd < 0 && errno == EEXIST && unlinkat(lock.fd(), temporary.c_str(), 0) == 0)
+        fd = create();
+    Descriptor out(fd);
     if (!out.valid())
         throw WriteRefused(path);
 
     bool written = true;
-    if (old) {
-        // Only root can give the file back to its owner; for anyone else the
-        // new file stays their own, as after any editor's save.
-        std::ignore = fchown(out.get(), old->st_uid, old->st_gid);
-        written = fchmod(out.get(), old->st_mode & 07777) == 0;
-    }
     for (std::size_t done = 0; written && done < bytes.size();) {
         const ssize_t n = ::write(out.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno != EINTR)
@@ -193,8 +221,15 @@ struct stat replaceFile(const DirectoryLock& lock, const std::string& name, cons
             done += static_cast<std::size_t>(n);
     }
     struct stat st {};
-    if (!written || fstat(out.get(), &st) != 0 ||
-        renameat(lock.fd(), temporary.c_str(), lock.fd(), name.c_str()) != 0) {
+    written = written && fstat(out.get(), &st) == 0;
+    if (written && old && (st.st_uid != old->st_uid || st.st_gid != old->st_gid)) {
+        // Only root can give the file back to its owner; for anyone else the
+        // new file stays their own, as after any editor's save.
+        std::ignore = fchown(out.get(), old->st_uid, old->st_gid);
+    }
+    if (written && old && (st.st_mode & 07777) != (old->st_mode & 07777))
+        written = fchmod(out.get(), old->st_mode & 07777) == 0;
+    if (!written || !putInPlace(lock.fd(), temporary, name, old != nullptr)) {
         unlinkat(lock.fd(), temporary.c_str(), 0);
         throw WriteRefused(path);
     }
@@ -213,17 +248,22 @@ bool mayChange(const std::string& target, const struct stat& st) {
 } // namespace
 
 std::optional<std::string> read(const std::string& path, const std::string& section,
-                                const std::string& key) {
+                                const std::string& key, Source source) {
+    if (source == Source::Remembered) {
+        const auto found = cache().find(path);
+        if (found != cache().end() && found->second.identity.known())
+            return found->second.text.value(section, key);
+    }
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         cache().erase(path);
         return std::nullopt;
     }
     CachedFile& file = cache()[path];
-    if (identityOf(st) != file.identity || !file.settled) {
+    if (!isCurrent(file, st)) {
         const Descriptor in(open(path.c_str(), O_RDONLY | O_CLOEXEC));
         if (!in.valid() || fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            !refresh(file, in.get(), st)) {
+            !reload(file, in.get(), st)) {
             cache().erase(path);
             return std::nullopt;
         }
@@ -235,32 +275,30 @@ void write(const std::string& path, const std::string& section, const std::strin
            const std::string& value) {
     const std::string target = resolvedTarget(path);
     const DirectoryLock lock(directoryOf(target), path);
-    if (faccessat(lock.fd(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-        throw WriteRefused(path);
 
     CachedFile& file = cache()[path];
     struct stat st {};
-    const Descriptor in(open(target.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.valid()) {
-        if (fstat(in.get(), &st) != 0 || !mayChange(target, st))
-            throw WriteRefused(path);
-        // Another process may have written since this one last looked; its
-        // values must survive this write.
-        if (!refresh(file, in.get(), st))
-            throw WriteRefused(path);
-    } else if (errno == ENOENT) {
+    const bool exists = stat(target.c_str(), &st) == 0;
+    if (exists ? !mayChange(target, st) : errno != ENOENT)
+        throw WriteRefused(path);
+    if (!exists) {
         file.text = ProfileText();
         file.identity = {};
-    } else {
-        throw WriteRefused(path);
+    } else if (!isCurrentUnderLock(file, st)) {
+        // Another process may have written since this one last looked; its
+        // values must survive this write.
+        const Descriptor in(open(target.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!in.valid() || fstat(in.get(), &st) != 0 || !reload(file, in.get(), st))
+            throw WriteRefused(path);
     }
 
     file.text.setValue(section, key, value);
     try {
         const struct stat written =
-            replaceFile(lock, nameOf(target), file.text.bytes(), in.valid() ? &st : nullptr, path);
+            replaceFile(lock, nameOf(target), file.text.bytes(), exists ? &st : nullptr, path);
         file.identity = identityOf(written);
         file.settled = isSettled(written);
+        file.ownWrite = true;
     } catch (const WriteRefused&) {
         // The cached text holds a value that never reached the file.
         file.identity = {};

@@ -15,10 +15,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Where a read takes the file from.
+enum class Source {
+    // The file on disk: looked at, and parsed again only when it changed.
+    Disk,
+    // The version that this process last read or wrote; the reads of one
+    // access follow each other within microseconds, so one look suffices.
+    Remembered,
+};
+
 // The value of key in section, or nothing when the file, section or key is
 // missing. Unchanged files are parsed once and kept in memory.
 std::optional<std::string> read(const std::string& path, const std::string& section,
-                                const std::string& key);
+                                const std::string& key, Source source = Source::Disk);
 
 // Sets key in section to value, creating the file, section and key where
 // missing, and replaces the file atomically.

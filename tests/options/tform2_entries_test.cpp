@@ -1,5 +1,6 @@
 #include "bar_state.h"
 #include "fake_services.h"
+#include "list_items.h"
 #include "program_windows.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,8 +36,8 @@ struct Placed {
 
 void PrintTo(const Placed& placed, std::ostream* out) {
     *out << placed.control.toStdString() << " at " << placed.geometry.x() << ","
-         << placed.geometry.y() << " " << placed.geometry.width() << "x"
-         << placed.geometry.height() << " colour " << placed.color;
+         << placed.geometry.y() << " " << placed.geometry.width() << "x" << placed.geometry.height()
+         << " colour " << placed.color;
 }
 
 std::vector<Placed> barEntries() {
@@ -54,22 +56,12 @@ std::vector<Placed> barEntries() {
     return entries;
 }
 
-QStringList itemsOf(const QListWidget& list) {
-    QStringList items;
-    for (int row = 0; row < list.count(); ++row)
-        items << list.item(row)->text();
-    return items;
-}
-
-void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-void clickRow(QListWidget& list, int row) {
-    const QRect rect = list.visualItemRect(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+void click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 class EntryOperations : public ::testing::Test {
-protected:
+  protected:
     // Writes the settings file and starts the two windows as the program does.
     void start(const std::string& settings) {
         fake.writeSettings(settings);
@@ -98,11 +90,10 @@ TEST_F(EntryOperations, AddWritesTheShortcutAndPlacesItBelowTheLastEntry) {
 
     click(Form2->LMDButton7);
 
-    EXPECT_EQ(fake.settingsText(),
-              crlf("[Buttons]\nAnzahl=3\n"
-                   "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
-                   "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
-                   "[Button_3]\nText=Neu\nLink=/usr/bin/neu /x\nColor=255\n"));
+    EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
+                                        "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
+                                        "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
+                                        "[Button_3]\nText=Neu\nLink=/usr/bin/neu /x\nColor=255\n"));
     std::vector<Placed> expected = before;
     expected.push_back({"button:Neu -> /usr/bin/neu /x", QRect(0, 43, 50, 20), clBtnFace});
     EXPECT_EQ(barEntries(), expected);
@@ -138,8 +129,9 @@ TEST_F(EntryOperations, AddStoresThePanelsColour) {
         Form2->Edit1->setText(QStringLiteral("Neu"));
         Form2->Edit2->clear();
         click(Form2->LMDButton7);
-        EXPECT_NE(fake.settingsText().find("[Button_2]\r\nText=Neu\r\nLink=\r\n" + c.stored + "\r\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            fake.settingsText().find("[Button_2]\r\nText=Neu\r\nLink=\r\n" + c.stored + "\r\n"),
+            std::string::npos)
             << fake.settingsText();
     }
 }
@@ -189,8 +181,8 @@ TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
     EXPECT_EQ(live[6].geometry, QRect(52, 25, 50, 16)) << "the empty separator in row 2";
     EXPECT_EQ(live[7].geometry, QRect(52, 43, 50, 20)) << "row 3, below it";
     EXPECT_EQ(BarEntryNo, 10);
-    EXPECT_EQ(itemsOf(*Form2->ListBox1), (QStringList{"A", "B", "C", "D", "Gruppe", "Neue Spalte",
-                                                      "E", "======", "F"}));
+    EXPECT_EQ(itemsOf(*Form2->ListBox1),
+              (QStringList{"A", "B", "C", "D", "Gruppe", "Neue Spalte", "E", "======", "F"}));
 
     const QSize liveSize = Form1->size();
     restart();
@@ -207,7 +199,8 @@ struct SeparatorCase {
 };
 
 TEST_F(EntryOperations, SeparatorIsWrittenWithoutColourAndPlacedBold) {
-    for (const SeparatorCase& c : {SeparatorCase{"Gruppe", "Gruppe"}, SeparatorCase{"", "======"}}) {
+    for (const SeparatorCase& c :
+         {SeparatorCase{"Gruppe", "Gruppe"}, SeparatorCase{"", "======"}}) {
         SCOPED_TRACE(c.typed);
         start(twoShortcuts);
         Form2->Edit1->setText(QString::fromUtf8(c.typed));
@@ -215,12 +208,11 @@ TEST_F(EntryOperations, SeparatorIsWrittenWithoutColourAndPlacedBold) {
 
         click(Form2->LMDButton8);
 
-        EXPECT_EQ(fake.settingsText(),
-                  crlf("[Buttons]\nAnzahl=3\n"
-                       "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
-                       "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
-                       "[Button_3]\nText=" +
-                       std::string(c.typed) + "\nLink=L_Separator\n"));
+        EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
+                                            "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
+                                            "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
+                                            "[Button_3]\nText=" +
+                                            std::string(c.typed) + "\nLink=L_Separator\n"));
         EXPECT_EQ(barEntries().back(),
                   (Placed{"separator:" + QString::fromUtf8(c.typed) + " (bold)",
                           QRect(0, 45, 50, 16), clBtnFace}));
@@ -252,8 +244,8 @@ TEST_F(EntryOperations, NewColumnIsWrittenAndMovesTheNextShortcutToARowOne) {
     EXPECT_EQ(itemsOf(*Form2->ListBox1).last(), QStringLiteral("Neue Spalte"));
 
     click(Form2->LMDButton7);
-    EXPECT_EQ(barEntries().back(), (Placed{"button:getippt -> bleibt", QRect(52, 3, 50, 20),
-                                           clBtnFace}));
+    EXPECT_EQ(barEntries().back(),
+              (Placed{"button:getippt -> bleibt", QRect(52, 3, 50, 20), clBtnFace}));
 }
 
 // A delete leaves the former last section behind, colour and all.
@@ -343,9 +335,9 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
 
         click(Form2->*c.button);
 
-        EXPECT_EQ(fake.errors, (std::vector<QString>{
-                                   QString::fromStdString("In " + fake.settingsFile() +
-                                                          " kann nicht geschrieben werden")}));
+        EXPECT_EQ(fake.errors,
+                  (std::vector<QString>{QString::fromStdString("In " + fake.settingsFile() +
+                                                               " kann nicht geschrieben werden")}));
         EXPECT_EQ(fake.settingsText(), twoShortcuts);
         EXPECT_EQ(barEntries(), before);
         EXPECT_EQ(BarEntryNo, entryNo);

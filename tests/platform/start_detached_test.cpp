@@ -13,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,6 +107,25 @@ TEST(StartDetached, StartsAnIndependentProcessWithExactlyItsArguments) {
     EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
     ::kill(pid, SIGTERM);
+}
+
+TEST(StartDetached, HandsOnNoneOfOurOpenFiles) {
+    QTemporaryDir dir;
+    const QString script = dir.filePath("check");
+    writeFile(script,
+              "#!/bin/sh\n"
+              "if [ -e /proc/$$/fd/123 ]; then state=open; else state=closed; fi\n"
+              "echo $state > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"\n",
+              executable);
+    // A descriptor that nobody marked close-on-exec.
+    const int file = ::open(script.toUtf8().constData(), O_RDONLY);
+    ASSERT_EQ(::dup2(file, 123), 123);
+    ::close(file);
+
+    const QString out = dir.filePath("out");
+    EXPECT_EQ(launch::startDetached(script.toStdString(), {out.toStdString()}), std::nullopt);
+    ::close(123);
+    EXPECT_EQ(waitForFile(out), "closed\n");
 }
 
 struct FailureCase {

@@ -54,6 +54,9 @@ std::optional<std::string> startDetached(const std::string& program,
         ::setsid();
         const pid_t started = ::fork();
         if (started == 0) {
+            // A started program gets none of our open files: descriptors not
+            // marked close-on-exec would otherwise live on in it.
+            ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
             ::execve(argv[0], argv.data(), environ);
             tellParent(report[1], errno);
             ::_exit(127);

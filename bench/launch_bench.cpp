@@ -1,0 +1,79 @@
+// Time from a click on a shortcut button to the started program running:
+// the button's script writes to a pipe that the benchmark waits on.
+#include "desktop_services.h"
+#include "tform1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The desktop's services with the program folder, and so the settings
+// file, in a folder of the benchmark's own.
+struct BenchServices : platform::DesktopServices {
+    std::string folder;
+    std::string programPath() override { return folder + "/lx"; }
+};
+
+void clickToRunning(benchmark::State& state) {
+    QTemporaryDir dir;
+    BenchServices services;
+    services.folder = dir.path().toStdString();
+    platform::setServices(&services);
+
+    const std::string script = services.folder + "/started";
+    const std::string pipe = services.folder + "/pipe";
+    std::ofstream(script) << "#!/bin/sh\necho running > \"$1\"\n";
+    QFile::setPermissions(QString::fromStdString(script),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ::mkfifo(pipe.c_str(), 0600);
+    std::ofstream(services.folder + "/lanyx.Ini")
+        << "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=Los\r\nLink=" << script << ' ' << pipe
+        << "\r\n";
+
+    TForm1 bar;
+    bar.FormCreate();
+    QAbstractButton* button = nullptr;
+    for (auto* child : bar.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (child != bar.Option && child != bar.About && child != bar.CloseBut)
+            button = child;
+
+    for (auto _ : state) {
+        // Opened anew each time: a pipe whose writer has gone reads as ended.
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const auto start = std::chrono::steady_clock::now();
+        button->click();
+        pollfd ready{reader, POLLIN, 0};
+        char text[16];
+        if (::poll(&ready, 1, 10000) != 1 || ::read(reader, text, sizeof text) <= 0)
+            state.SkipWithError("the started program did not report");
+        const auto end = std::chrono::steady_clock::now();
+        ::close(reader);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    platform::setServices(nullptr);
+}
+BENCHMARK(clickToRunning)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

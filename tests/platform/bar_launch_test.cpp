@@ -1,0 +1,138 @@
+#include "desktop_services.h"
+#include "fake_services.h"
+#include "ini_file.h"
+#include "tform1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <sys/wait.h>
+
+namespace {
+
+// The test's own program folder and message boxes, but the desktop's real
+// way of opening links.
+struct RealLinks : FakeServices {
+    platform::DesktopServices desktop;
+    void openLink(QWidget* owner, const QString& file, const QString& parameters) override {
+        desktop.openLink(owner, file, parameters);
+    }
+};
+
+std::unique_ptr<TForm1> startBar() {
+    auto bar = std::make_unique<TForm1>();
+    bar->FormCreate();
+    bar->show();
+    return bar;
+}
+
+QAbstractButton* onlyShortcut(TForm1& bar) {
+    for (auto* button : bar.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (button != bar.Option && button != bar.About && button != bar.CloseBut)
+            return button;
+    return nullptr;
+}
+
+std::string entryFile(const std::string& link) {
+    return "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=Los\r\nLink=" + link + "\r\n";
+}
+
+// The path written so that the shell quoting of a link leaves it as it is.
+std::string escaped(const QString& path) {
+    std::string out;
+    for (const char c : path.toStdString()) {
+        if (c != '/' && !std::isalnum(static_cast<unsigned char>(c)))
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> zeroSeparated(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
+    return parts;
+}
+
+// The record that the started script leaves; empty when it never comes.
+std::string waitForRecord(const QString& path) {
+    for (int i = 0; i < 1000 && !QFile::exists(path); ++i)
+        QTest::qWait(10);
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(BarLaunch, AClickStartsTheProgramWithExactlyItsArguments) {
+    RealLinks services;
+    QTemporaryDir scripts;
+    QTemporaryDir workDir;
+    const QString script = scripts.filePath("record");
+    std::ofstream(script.toStdString()) << "#!/bin/sh\n"
+                                           "out=\"$(dirname \"$0\")/out\"\n"
+                                           "{ printf '%s\\0' \"$(pwd -P)\"; for a in \"$@\"; do "
+                                           "printf '%s\\0' \"$a\"; done; } > \"$out.tmp\"\n"
+                                           "mv \"$out.tmp\" \"$out\"\n";
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    services.writeSettings(entryFile(escaped(script) + " -v 'zwei Wörter' \"\" $HOME;x `id` *"));
+
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+    const auto bar = startBar();
+    QAbstractButton* button = onlyShortcut(*bar);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QDir::setCurrent(before);
+
+    const auto record = zeroSeparated(waitForRecord(scripts.filePath("out")));
+    EXPECT_EQ(record, (std::vector<std::string>{QDir(workDir.path()).canonicalPath().toStdString(),
+                                                "-v", "zwei Wörter", "", "$HOME;x", "`id`", "*"}));
+    EXPECT_TRUE(services.messages.empty());
+    // The script has ended; had it been our child, it would be a zombie now.
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(BarLaunch, AMissingTargetGetsTheStandInsMessageAndStartsNothing) {
+    RealLinks services;
+    services.writeSettings(entryFile("/nicht/vorhanden --hilfe"));
+    const auto bar = startBar();
+    QTest::mouseClick(onlyShortcut(*bar), Qt::LeftButton);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text, "Das Ziel „/nicht/vorhanden“ wurde nicht gefunden.");
+    EXPECT_EQ(services.messages[0].caption, "Lanyx");
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+TEST(BarLaunch, AButtonKeepsTheLinkItWasMadeWith) {
+    FakeServices services;
+    services.writeSettings(entryFile("alt.exe /x"));
+    const auto bar = startBar();
+    {
+        TIniFile ini(platform::settingsPath());
+        ini.writeText(keys::entryLink(1), "neu.exe /y");
+    }
+    QAbstractButton* button = onlyShortcut(*bar);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(services.links.size(), 1u);
+    EXPECT_EQ(services.links[0].file, "alt.exe");
+    EXPECT_EQ(services.links[0].parameters, "/x");
+    EXPECT_EQ(button->toolTip(), "alt.exe /x");
+}
+
+} // namespace
