@@ -50,19 +50,20 @@ void clickToRunning(benchmark::State& state) {
         if (child != bar.Option && child != bar.About && child != bar.CloseBut)
             button = child;
 
+    // Held open for writing too, so that the pipe never reads as ended
+    // between one started program and the next.
+    const int reader = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
     for (auto _ : state) {
-        // Opened anew each time: a pipe whose writer has gone reads as ended.
-        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         const auto start = std::chrono::steady_clock::now();
         button->click();
         pollfd ready{reader, POLLIN, 0};
-        char text[16];
+        char text[8];
         if (::poll(&ready, 1, 10000) != 1 || ::read(reader, text, sizeof text) <= 0)
             state.SkipWithError("the started program did not report");
         const auto end = std::chrono::steady_clock::now();
-        ::close(reader);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
+    ::close(reader);
     platform::setServices(nullptr);
 }
 BENCHMARK(clickToRunning)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,7 +26,7 @@ constexpr int Entries = 1000;
 // A program folder of its own with a settings file of Entries shortcuts,
 // removed again at the end.
 class SettingsFolder {
-public:
+  public:
     SettingsFolder() {
         std::string pattern = (fs::temp_directory_path() / "lanyx-bench-XXXXXX").string();
         dir_ = mkdtemp(pattern.data());
@@ -36,24 +38,26 @@ public:
             bytes_ += "[Button_" + std::to_string(n) + "]\r\nText=Werkzeug " + std::to_string(n) +
                       "\r\nLink=C:\\Programme\\Werkzeug " + std::to_string(n) +
                       "\\werkzeug.exe /fenster\r\nColor=" + std::to_string(n * 4099) + "\r\n";
-        restore();
+        restore(0);
     }
     ~SettingsFolder() { fs::remove_all(dir_); }
 
     const std::string& path() const { return path_; }
 
-    // Puts the original file back, as another program writing it would.
-    void restore() const { std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes_; }
-
-    // Gives the file a new modification time in the past, so that the next
-    // read parses it as a program's first read does.
-    void touch(long tick) const {
-        const timespec time{1000000000, tick % 1000000000};
-        const timespec times[2]{time, time};
+    // Puts the original file back, as another program wrote it a moment
+    // ago; a new version number makes the next read parse it, as a
+    // program's first read does.
+    void restore(long version) const {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << "; " << version << "\r\n"
+                                                                 << bytes_;
+        timespec aMomentAgo{};
+        clock_gettime(CLOCK_REALTIME, &aMomentAgo);
+        aMomentAgo.tv_sec -= 1;
+        const timespec times[2]{aMomentAgo, aMomentAgo};
         utimensat(AT_FDCWD, path_.c_str(), times, 0);
     }
 
-private:
+  private:
     std::string dir_;
     std::string path_;
     std::string bytes_;
@@ -61,10 +65,10 @@ private:
 
 void BarStartReads(benchmark::State& state) {
     const SettingsFolder folder;
-    long tick = 0;
+    long version = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        folder.touch(++tick);
+        folder.restore(++version);
         state.ResumeTiming();
 
         int count;
@@ -91,9 +95,10 @@ BENCHMARK(BarStartReads)->Unit(benchmark::kMillisecond);
 
 void DeleteFirstEntry(benchmark::State& state) {
     const SettingsFolder folder;
+    long version = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        folder.restore();
+        folder.restore(++version);
         state.ResumeTiming();
 
         TIniFile ini(folder.path());
@@ -107,6 +112,11 @@ void DeleteFirstEntry(benchmark::State& state) {
             ini.writeInteger(keys::entryColor(n), color);
         }
         ini.writeInteger(keys::Anzahl, count - 1);
+
+        state.PauseTiming();
+        if (TIniFile(folder.path()).readText(keys::entryText(1), MissingValue) != u"Werkzeug 2"_qs)
+            state.SkipWithError("the first entry was not deleted");
+        state.ResumeTiming();
     }
 }
 BENCHMARK(DeleteFirstEntry)->Unit(benchmark::kMillisecond);

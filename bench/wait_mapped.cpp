@@ -1,8 +1,8 @@
 // Starts a program on the X display and prints, on one line, the
 // milliseconds until it maps a top-level window with the given name, the
 // program's peak resident memory in KiB and the processor time it used in
-// milliseconds (less disturbed than the wall clock on a busy machine). The program is ended after a short
-// settling time, so that the peak includes its first paint.
+// milliseconds (less disturbed than the wall clock on a busy machine). The program is ended after a
+// short settling time, so that the peak includes its first paint.
 //
 // usage: wait_mapped NAME PROGRAM [ARGUMENT...]
 #include <X11/Xlib.h>
@@ -36,7 +36,9 @@ std::string windowName(Display* display, Window window) {
 }
 
 // A window may vanish between its map and our look at its name.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 // Waits up to timeoutMs for the named window to map; the milliseconds since
 // start, or a negative number when the program ended or the time ran out.

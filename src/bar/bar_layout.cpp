@@ -25,7 +25,8 @@ BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame
 
     switch (kind) {
     case EntryKind::Separator:
-        result.rect = BarRect{state.columnLeft, addTimes(-15, rowPitch, row), state.buttonWidth, 16};
+        result.rect =
+            BarRect{state.columnLeft, addTimes(-15, rowPitch, row), state.buttonWidth, 16};
         break;
     case EntryKind::ColumnBreak: {
         BarState& next = result.state;
@@ -37,7 +38,8 @@ BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame
         break;
     }
     case EntryKind::Shortcut:
-        result.rect = BarRect{state.columnLeft, addTimes(-17, rowPitch, row), state.buttonWidth, 20};
+        result.rect =
+            BarRect{state.columnLeft, addTimes(-17, rowPitch, row), state.buttonWidth, 20};
         break;
     }
     const std::int32_t bottom = result.rect ? addTimes(result.rect->top, result.rect->height) : 0;

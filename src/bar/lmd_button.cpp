@@ -34,12 +34,17 @@ void LmdButton::setColor(TColor color) {
     color_ = color;
     // Desktop colours come from the application's palette, never from a
     // colour that this button was given before.
-    const auto shown = toQColor(color, QApplication::palette(this));
-    if (!shown) {
-        setPalette(QPalette());
+    const QPalette desktop = QApplication::palette(this);
+    const auto shown = toQColor(color, desktop);
+    // A button in the desktop's own button colour keeps the shared palette:
+    // a palette of its own would make the style draw and cache it apart
+    // from all the others, which doubles the first paint of a long bar.
+    if (!shown || *shown == desktop.color(QPalette::Button)) {
+        if (testAttribute(Qt::WA_SetPalette))
+            setPalette(QPalette());
         return;
     }
-    QPalette own = palette();
+    QPalette own = desktop;
     own.setColor(QPalette::Button, *shown);
     setPalette(own);
 }

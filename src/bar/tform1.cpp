@@ -46,6 +46,23 @@ bool reachesAnyScreen(std::int64_t left, std::int64_t top, std::int64_t width,
     return false;
 }
 
+// A separator: its caption in bold on a panel of its colour.
+QLabel* separatorPanel(const QString& caption, TColor color, QWidget* bar) {
+    auto* panel = new QLabel(caption, bar);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setAlignment(Qt::AlignCenter);
+    QFont bold = panel->font();
+    bold.setBold(true);
+    panel->setFont(bold);
+    if (const auto shown = toQColor(color, QApplication::palette(panel))) {
+        QPalette own = panel->palette();
+        own.setColor(QPalette::Window, *shown);
+        panel->setPalette(own);
+        panel->setAutoFillBackground(true);
+    }
+    return panel;
+}
+
 BarState currentState() {
     return {BarEntryNo, BarButtonWidth, BarColumnCount, BarColumnStartNo, BarColumnLeft};
 }
@@ -63,6 +80,9 @@ TForm1::TForm1() {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Lanyx"));
+    // The bar is rarely the active window, yet a resting mouse should still
+    // show a shortcut's link.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFixedSize(111, 68);
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
@@ -89,8 +109,8 @@ void TForm1::FormCreate() {
     {
         const TIniFile ini(path);
         count = placedEntryCount(ini.readInteger(keys::Anzahl, 0));
-        setFixedWidth(widthOr(ini.readInteger(keys::FBreite, defaultClientWidth),
-                              defaultClientWidth));
+        setFixedWidth(
+            widthOr(ini.readInteger(keys::FBreite, defaultClientWidth), defaultClientWidth));
         BarButtonWidth =
             widthOr(ini.readInteger(keys::BBreite, defaultButtonWidth), defaultButtonWidth);
         // The bar asks for its stored place only when told to; the options
@@ -125,7 +145,9 @@ void TForm1::FormCreate() {
         move(defaultLeft, defaultTop);
 }
 
-void TForm1::OptionClick() { Form2->show(); }
+void TForm1::OptionClick() {
+    Form2->show();
+}
 
 void TForm1::AboutClick() {
     AboutBox box(this);
@@ -152,22 +174,11 @@ void TForm1::AddBarEntry(const QString& Text, const QString& Link, TColor Color)
     if (placed.rect) {
         QWidget* control = nullptr;
         if (kind == EntryKind::Separator) {
-            auto* panel = new QLabel(Text, this);
-            panel->setTextFormat(Qt::PlainText);
-            panel->setAlignment(Qt::AlignCenter);
-            QFont bold = panel->font();
-            bold.setBold(true);
-            panel->setFont(bold);
-            if (const auto shown = toQColor(Color, QApplication::palette(panel))) {
-                QPalette own = panel->palette();
-                own.setColor(QPalette::Window, *shown);
-                panel->setPalette(own);
-                panel->setAutoFillBackground(true);
-            }
-            control = panel;
+            control = separatorPanel(Text, Color, this);
         } else {
             auto* button = new LmdButton(Text, this);
-            connect(button, &QPushButton::clicked, this, [this, button] { BarButtonClick(button); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, button] { BarButtonClick(button); });
             button->setToolTip(Link);
             button->setCtlXP(CloseBut->ctlXP());
             button->setColor(Color);

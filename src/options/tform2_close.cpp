@@ -42,8 +42,8 @@ void TForm2::Button4Click() {
         ini.writeFlag(keys::XPStyle, LMDCheckBox2->isChecked());
         saved = true;
     });
-    // The new instance reads the file, so every value must be in it (the
-    // access above released) before it starts.
+    // The restart comes only after the access above is released, so that
+    // the new instance reads every value; after a refused write, none.
     if (!saved)
         return;
     // Ending without a new bar would leave the user with nothing on screen,

@@ -22,13 +22,17 @@ QString firstCharacters(const QString& text, qsizetype limit) {
     return text.left(units);
 }
 
-std::string bytesOf(const QString& name) { return name.toUtf8().toStdString(); }
+std::string bytesOf(const QString& name) {
+    return name.toUtf8().toStdString();
+}
 
 } // namespace
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
 
-TIniFile::~TIniFile() { profile::flush(path_); }
+TIniFile::~TIniFile() {
+    profile::flush(path_);
+}
 
 std::optional<std::string> TIniFile::stored(const Key& key) const {
     // An access looks at the file once; another program's change shows at

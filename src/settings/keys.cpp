@@ -10,8 +10,14 @@ Key entryKey(int n, const QString& name) {
 
 } // namespace
 
-Key entryText(int n) { return entryKey(n, QStringLiteral("Text")); }
-Key entryLink(int n) { return entryKey(n, QStringLiteral("Link")); }
-Key entryColor(int n) { return entryKey(n, QStringLiteral("Color")); }
+Key entryText(int n) {
+    return entryKey(n, QStringLiteral("Text"));
+}
+Key entryLink(int n) {
+    return entryKey(n, QStringLiteral("Link"));
+}
+Key entryColor(int n) {
+    return entryKey(n, QStringLiteral("Color"));
+}
 
 } // namespace keys

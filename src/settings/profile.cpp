@@ -55,7 +55,7 @@ std::unordered_map<std::string, CachedFile>& cache() {
 
 // A file descriptor that is closed with its owner.
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0)
@@ -66,7 +66,7 @@ public:
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -97,7 +97,9 @@ std::string directoryOf(const std::string& path) {
 }
 
 // The part of path after its last "/".
-std::string nameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string nameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 // All bytes of the open file fd, or nothing when it cannot be read.
 std::optional<std::string> readAll(int fd, off_t sizeHint) {
@@ -132,13 +134,12 @@ bool isCurrentUnderLock(const CachedFile& file, const struct stat& st) {
 // Takes the open file fd that st describes into file, parsing it again
 // unless its bytes are the cached ones. False when it cannot be read.
 bool reload(CachedFile& file, int fd, const struct stat& st) {
-    const Identity identity = identityOf(st);
     const auto bytes = readAll(fd, st.st_size);
     if (!bytes)
         return false;
-    if (identity != file.identity || *bytes != file.text.bytes())
+    if (*bytes != file.text.bytes())
         file.text = ProfileText(*bytes);
-    file.identity = identity;
+    file.identity = identityOf(st);
     file.settled = isSettled(st);
     file.ownWrite = false;
     return true;
@@ -166,7 +167,7 @@ std::string resolvedTarget(const std::string& path) {
 // directory rather than the file keeps the lock valid across replaces and
 // puts no lock file beside the settings.
 class DirectoryLock {
-public:
+  public:
     DirectoryLock(const std::string& directory, const std::string& path)
         : dir_(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (!dir_.valid())
@@ -177,14 +178,15 @@ public:
     }
     int fd() const { return dir_.get(); }
 
-private:
+  private:
     Descriptor dir_;
 };
 
-// Gives the file temporary the name name in the directory dir, in one step.
-// Where a file has that name, the two swap names and the old one is removed:
-// a plain rename over it would make the file system write out the new file
-// at once, and the next replace wait for that, at every single write.
+// Puts the file temporary in the place of the file name, both in the
+// directory dir, in one step. Where name exists, the two swap names and the
+// old file is removed then: a plain rename over it makes the file system
+// write the new file out at once, and the next replace wait for that, at
+// every single write.
 bool putInPlace(int dir, const std::string& temporary, const std::string& name, bool replacing) {
     if (replacing && renameat2(dir, temporary.c_str(), dir, name.c_str(), RENAME_EXCHANGE) == 0) {
         unlinkat(dir, temporary.c_str(), 0);
@@ -193,12 +195,12 @@ bool putInPlace(int dir, const std::string& temporary, const std::string& name, 
     return renameat(dir, temporary.c_str(), dir, name.c_str()) == 0;
 }
 
-// Writes bytes to a new file in the locked directory and renames it over
-// name, so that readers and crashes see the old file or the new one, never
-// a mix. The new file keeps the permissions and, where allowed, the owner
+// Writes bytes to a new file in the locked directory and puts it in the
+// place of name, so that readers and crashes see the old file or the new one,
+// never a mix. The new file keeps the permissions and, where allowed, the owner
 // of old. Returns the new file's status.
-struct stat replaceFile(const DirectoryLock& lock, const std::string& name, const std::string& bytes,
-                     const struct stat* old, const std::string& path) {
+struct stat replaceFile(const DirectoryLock& lock, const std::string& name,
+                        const std::string& bytes, const struct stat* old, const std::string& path) {
     // One fixed name suffices under the lock; a leftover of a crash is
     // removed here.
     const std::string temporary = name + ".tmp";
@@ -279,7 +281,9 @@ void write(const std::string& path, const std::string& section, const std::strin
     CachedFile& file = cache()[path];
     struct stat st {};
     const bool exists = stat(target.c_str(), &st) == 0;
-    if (exists ? !mayChange(target, st) : errno != ENOENT)
+    if (!exists && errno != ENOENT)
+        throw WriteRefused(path);
+    if (exists && !mayChange(target, st))
         throw WriteRefused(path);
     if (!exists) {
         file.text = ProfileText();

@@ -5,7 +5,9 @@ namespace profile {
 namespace {
 
 // Whether c is a blank that surrounds names and values.
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // text without the blanks at both ends.
 std::string_view trimmed(std::string_view text) {
@@ -62,7 +64,9 @@ std::size_t byteOrderMarkLength(std::string_view bytes) {
 
 } // namespace
 
-ProfileText::ProfileText(std::string bytes) : bytes_(std::move(bytes)) { parse(); }
+ProfileText::ProfileText(std::string bytes) : bytes_(std::move(bytes)) {
+    parse();
+}
 
 void ProfileText::parse() {
     sections_.clear();
@@ -83,8 +87,8 @@ void ProfileText::parse() {
             firstSection_.try_emplace(lowered(headerName(content.substr(1))), sections_.size());
             current = &sections_.emplace_back(Section{{}, next});
         } else if (current && !content.starts_with(';') && equals != std::string_view::npos) {
-            current->keys.push_back({lowered(trimmed(line.substr(0, equals))),
-                                     lineBegin + equals + 1, contentEnd});
+            current->keys.push_back(
+                {lowered(trimmed(line.substr(0, equals))), lineBegin + equals + 1, contentEnd});
             current->insertAt = next;
         }
         lineBegin = next;
@@ -100,8 +104,7 @@ std::optional<std::string> ProfileText::value(std::string_view section,
     return std::string(unquoted(trimmed(raw)));
 }
 
-void ProfileText::setValue(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void ProfileText::setValue(std::string_view section, std::string_view key, std::string_view value) {
     const std::string text = singleLine(value);
     if (auto* line = const_cast<KeyLine*>(findKey(section, key))) {
         const std::size_t begin = line->valueBegin;

@@ -75,8 +75,9 @@ TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
     shown.bar->CloseButClick();
 
     const QString path = QString::fromStdString(platform::settingsPath());
-    EXPECT_EQ(shown.fake.errors,
-              std::vector<QString>{QStringLiteral("In %1 kann nicht geschrieben werden").arg(path)});
+    EXPECT_EQ(
+        shown.fake.errors,
+        std::vector<QString>{QStringLiteral("In %1 kann nicht geschrieben werden").arg(path)});
     EXPECT_TRUE(shown.bar->isVisible());
     EXPECT_EQ(shown.fake.settingsText(), storedPlace);
 }
@@ -110,7 +111,8 @@ TEST(BarButtons, OptionenShowsTheOptionsWindow) {
 TEST(BarButtons, UeberShowsTheAboutBoxModally) {
     ShownBar shown;
     shown.bar->AboutClick();
-    EXPECT_EQ(shown.fake.modalDialogTitles, std::vector<QString>{QStringLiteral("Über das Programm")});
+    EXPECT_EQ(shown.fake.modalDialogTitles,
+              std::vector<QString>{QStringLiteral("Über das Programm")});
 }
 
 TEST(AboutBox, ShowsTheProgramsNamesAndDescription) {

@@ -190,10 +190,9 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
                                      "[Button_6]\nText=E\nLink=e\n"
                                      "[Button_7]\nText=F\nLink=f\n"));
     const TForm1& bar = *built.bar;
-    const std::vector<EntryKind> kinds{EntryKind::Shortcut,  EntryKind::Shortcut,
-                                       EntryKind::Shortcut,  EntryKind::Separator,
-                                       EntryKind::ColumnBreak, EntryKind::Shortcut,
-                                       EntryKind::Shortcut};
+    const std::vector<EntryKind> kinds{
+        EntryKind::Shortcut,    EntryKind::Shortcut, EntryKind::Shortcut, EntryKind::Separator,
+        EntryKind::ColumnBreak, EntryKind::Shortcut, EntryKind::Shortcut};
     BarState state{1, 50, 1, 0, 0};
     BarFrame frame{2, 24, 46, 50, 68};
     std::vector<QRect> expected;
@@ -248,7 +247,8 @@ TEST(BarStart, AnEntryAddedToTheShownBarShowsAtOnce) {
 }
 
 TEST(BarStart, ClickingAShortcutOpensItsLinkSplit) {
-    const BuiltBar built(std::string("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=C:\\x.exe /min\n"));
+    const BuiltBar built(
+        std::string("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=C:\\x.exe /min\n"));
     built.bar->show();
     const std::vector<QWidget*> placed = built.placed();
     ASSERT_EQ(placed.size(), 1u);

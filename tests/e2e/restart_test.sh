@@ -44,6 +44,9 @@ timeout 50 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   # "Optionen" stands below the one entry (top 29).
   click "$bar" 40 39
   opt=$(xdotool search --sync --onlyvisible --name "^Optionen\$" | head -n 1)
+  # Without a window manager the keys go where the X focus is; put it on the
+  # options window before the first key.
+  xdotool windowfocus --sync "$opt"
 
   # Edit1 at 192,64; Edit2 at 192,108; "&Hinzufügen" at 192,204.
   for name in eins zwei; do
@@ -69,17 +72,20 @@ timeout 50 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   for _ in $(seq 100); do kill -0 "$old" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$old" 2>/dev/null; then echo "the old instance did not end"; exit 1; fi
 
-  # Two entries in one column 70 wide: client area 70 x 115, at the stored place.
+  # The new bar is told apart by its process: the X server may give it the
+  # window id that the old bar had.
   new=""
   for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name "^Lanyx\$" 2>/dev/null); do
-      [ "$w" != "$bar" ] && new=$w
+    for w in $(xdotool search --onlyvisible --name "^Lanyx\$" 2>/dev/null || true); do
+      p=$(xdotool getwindowpid "$w" 2>/dev/null || true)
+      if [ -n "$p" ] && [ "$p" != "$old" ]; then new=$w; pids+=("$p"); fi
     done
     [ -n "$new" ] && break
     sleep 0.1
   done
   [ -n "$new" ] || { echo "no new bar appeared"; exit 1; }
-  pids+=("$(xdotool getwindowpid "$new")")
+
+  # Two entries in one column 70 wide: client area 70 x 115, at the stored place.
   geometry=$(xdotool getwindowgeometry --shell "$new" | grep -E "^(X|Y|WIDTH|HEIGHT)=" | tr "\n" " ")
   expected="X=300 Y=100 WIDTH=70 HEIGHT=115 "
   [ "$geometry" = "$expected" ] || { echo "new bar: $geometry, expected: $expected"; exit 1; }

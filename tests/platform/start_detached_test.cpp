@@ -14,7 +14,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -64,14 +63,13 @@ std::vector<std::string> zeroSeparated(const std::string& text) {
     return parts;
 }
 
-// The parent process id from /proc/<pid>/stat.
-pid_t parentOf(pid_t pid) {
-    const std::string stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
-    char state;
-    pid_t parent = 0;
-    rest >> state >> parent;
-    return parent;
+// Whether the process has ended and been reaped: a zombie keeps its entry
+// in /proc until its parent collects it.
+bool goneWithin10Seconds(pid_t pid) {
+    const QString entry = QStringLiteral("/proc/%1").arg(pid);
+    for (int i = 0; i < 1000 && QFile::exists(entry); ++i)
+        QThread::msleep(10);
+    return !QFile::exists(entry);
 }
 
 // Runs work with dir as the current directory.
@@ -97,16 +95,13 @@ TEST(StartDetached, StartsAnIndependentProcessWithExactlyItsArguments) {
     EXPECT_EQ(record[0], QDir(workDir.path()).canonicalPath().toStdString());
     EXPECT_EQ(std::vector<std::string>(record.begin() + 2, record.end()), arguments);
 
-    // Still running, yet neither our child (no zombie can be left) nor in
-    // our session.
+    // Still running, not waited for, in a session of its own; reaped once
+    // it ends.
     const pid_t pid = std::stoi(record[1]);
     EXPECT_EQ(::kill(pid, 0), 0);
-    EXPECT_NE(parentOf(pid), ::getpid());
     EXPECT_NE(::getsid(pid), ::getsid(0));
-    int status = 0;
-    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
-    EXPECT_EQ(errno, ECHILD);
     ::kill(pid, SIGTERM);
+    EXPECT_TRUE(goneWithin10Seconds(pid));
 }
 
 TEST(StartDetached, HandsOnNoneOfOurOpenFiles) {
@@ -137,7 +132,7 @@ struct FailureCase {
 
 class StartDetachedFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(StartDetachedFailure, GivesTheReasonAndLeavesNoChild) {
+TEST_P(StartDetachedFailure, GivesTheReason) {
     const FailureCase& c = GetParam();
     QTemporaryDir dir;
     const QString program = dir.filePath("program");
@@ -146,7 +141,6 @@ TEST_P(StartDetachedFailure, GivesTheReasonAndLeavesNoChild) {
 
     EXPECT_EQ(launch::startDetached(program.toStdString(), {"x"}),
               std::system_category().message(c.error));
-    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,8 +26,14 @@ TEST(PlacedEntryCount, StaysBetweenZeroAndTheLimit) {
         std::int32_t stored;
         int expected;
     } cases[] = {
-        {INT32_MIN, 0}, {-1, 0}, {0, 0}, {1, 1}, {42, 42}, {MaxEntries, MaxEntries},
-        {MaxEntries + 1, MaxEntries}, {INT32_MAX, MaxEntries},
+        {INT32_MIN, 0},
+        {-1, 0},
+        {0, 0},
+        {1, 1},
+        {42, 42},
+        {MaxEntries, MaxEntries},
+        {MaxEntries + 1, MaxEntries},
+        {INT32_MAX, MaxEntries},
     };
     for (const auto& c : cases)
         EXPECT_EQ(placedEntryCount(c.stored), c.expected) << c.stored;

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -51,6 +50,16 @@ TEST(TIniFileRead, ReadsAFileWrittenOnWindows) {
     EXPECT_TRUE(ini.readFlag(keys::Position, false));
 }
 
+// One access reads one version of the file; the next access sees what
+// another program wrote in between, even at once and with the same size.
+TEST(TIniFileRead, AChangeByAnotherProgramShowsAtTheNextAccess) {
+    FakeServices fake;
+    fake.writeSettings("[A]\r\nText=alt\r\n");
+    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+    writeFileBytes(fake.settingsFile(), "[A]\r\nText=neu\r\n");
+    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"neu"_qs);
+}
+
 TEST(TIniFileRead, IntegersAndFlagsFallBackAsTheirReaderSays) {
     FakeServices fake;
     fake.writeSettings("[A]\r\nhex= 0x1F \r\nquoted=\"  31\"\r\nword=true\r\nempty=\r\n"
@@ -62,9 +71,9 @@ TEST(TIniFileRead, IntegersAndFlagsFallBackAsTheirReaderSays) {
         bool flagWhenYes;
         bool flagWhenNo;
     } cases[] = {
-        {"hex", 31, true, true},       {"quoted", 31, true, true},  {"word", -5, true, false},
-        {"empty", -5, true, false},    {"missing", -5, true, false}, {"two", 2, true, true},
-        {"minus", -1, true, true},     {"zero", 0, false, false},
+        {"hex", 31, true, true},    {"quoted", 31, true, true},   {"word", -5, true, false},
+        {"empty", -5, true, false}, {"missing", -5, true, false}, {"two", 2, true, true},
+        {"minus", -1, true, true},  {"zero", 0, false, false},
     };
     for (const auto& c : cases) {
         const Key key{u"A"_qs, QString::fromLatin1(c.key)};
@@ -141,9 +150,8 @@ std::map<std::string, std::map<std::string, std::string>> sectionsOf(const std::
             sections[section];
         } else {
             const std::size_t equals = line.find('=');
-            EXPECT_TRUE(sections[section]
-                            .emplace(line.substr(0, equals), line.substr(equals + 1))
-                            .second)
+            EXPECT_TRUE(
+                sections[section].emplace(line.substr(0, equals), line.substr(equals + 1)).second)
                 << "key twice: " << line;
         }
         begin = end + 2;
@@ -156,8 +164,7 @@ std::map<std::string, std::map<std::string, std::string>> sectionsOf(const std::
 // access as the windows make them.
 TEST(TIniFileWrite, TheExampleOperationsGiveTheExampleFile) {
     FakeServices fake;
-    const std::string path = platform::settingsPath();
-    ASSERT_EQ(path, fake.settingsFile());
+    ASSERT_EQ(platform::settingsPath(), fake.settingsFile());
     auto addEntry = [&](int n, const QString& text, const QString& link,
                         std::optional<TColor> color) {
         TIniFile ini(platform::settingsPath());
@@ -193,7 +200,11 @@ TEST(TIniFileWrite, TheExampleOperationsGiveTheExampleFile) {
           {"Color", "-16777201"}}},
         {"Position", {{"x", "812"}, {"y", "140"}}},
         {"Ansicht",
-         {{"FBreite", "50"}, {"BBreite", "50"}, {"BpS", "50"}, {"Position", "1"}, {"XPStyle", "1"}}},
+         {{"FBreite", "50"},
+          {"BBreite", "50"},
+          {"BpS", "50"},
+          {"Position", "1"},
+          {"XPStyle", "1"}}},
     };
     EXPECT_EQ(sectionsOf(fake.settingsText()), expected);
 }
@@ -204,7 +215,9 @@ struct RefusalCase {
     std::function<std::string(FakeServices&)> prepare;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RefusedWrite : public testing::TestWithParam<RefusalCase> {};
 
@@ -235,29 +248,27 @@ TEST_P(RefusedWrite, RaisesTheErrorAndLeavesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedWrite,
-    testing::Values(
-        RefusalCase{"FileWithoutWriteBit",
-                    [](FakeServices& fake) {
-                        fake.writeSettings("[A]\r\nText=alt\r\n");
-                        chmod(fake.settingsFile().c_str(), 0444);
-                        return fake.settingsFile();
-                    }},
-        RefusalCase{"FolderBelowARegularFile",
-                    [](FakeServices& fake) {
-                        const std::string file = fake.programDir() + "/programm";
-                        writeFileBytes(file, "kein Ordner");
-                        return file + "/lanyx.Ini";
-                    }},
-        RefusalCase{"PathIsAFolder",
-                    [](FakeServices& fake) {
-                        fs::create_directory(fake.settingsFile());
-                        writeFileBytes(fake.settingsFile() + "/inhalt", "bleibt");
-                        return fake.settingsFile();
-                    }},
-        RefusalCase{"FolderIsMissing",
-                    [](FakeServices& fake) {
-                        return fake.programDir() + "/fehlt/lanyx.Ini";
-                    }}),
+    testing::Values(RefusalCase{"FileWithoutWriteBit",
+                                [](FakeServices& fake) {
+                                    fake.writeSettings("[A]\r\nText=alt\r\n");
+                                    chmod(fake.settingsFile().c_str(), 0444);
+                                    return fake.settingsFile();
+                                }},
+                    RefusalCase{"FolderBelowARegularFile",
+                                [](FakeServices& fake) {
+                                    const std::string file = fake.programDir() + "/programm";
+                                    writeFileBytes(file, "kein Ordner");
+                                    return file + "/lanyx.Ini";
+                                }},
+                    RefusalCase{"PathIsAFolder",
+                                [](FakeServices& fake) {
+                                    fs::create_directory(fake.settingsFile());
+                                    writeFileBytes(fake.settingsFile() + "/inhalt", "bleibt");
+                                    return fake.settingsFile();
+                                }},
+                    RefusalCase{
+                        "FolderIsMissing",
+                        [](FakeServices& fake) { return fake.programDir() + "/fehlt/lanyx.Ini"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder that the user may not write; root may write any folder, so the
@@ -297,6 +308,7 @@ TEST(RefusedWrite, KeepsTheWritesBeforeIt) {
         ini.writeText(TextA, u"erster"_qs);
         chmod(fake.settingsFile().c_str(), 0444);
         EXPECT_THROW(ini.writeText({u"A"_qs, u"Link"_qs}, u"zweiter"_qs), EIniFileException);
+        EXPECT_EQ(ini.readText({u"A"_qs, u"Link"_qs}, MissingValue), MissingValue);
     }
     EXPECT_EQ(fake.settingsText(), "[A]\r\nText=erster\r\n");
     EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"erster"_qs);

@@ -20,14 +20,15 @@ TEST_P(IntegerReading, ConvertsOrFallsBack) {
         << "stored text: \"" << GetParam().stored << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HexMarkersAndBlanks, IntegerReading,
-    testing::Values(IntegerCase{"0x1F", 31}, IntegerCase{"0X1F", 31}, IntegerCase{"$1F", 31},
-                    IntegerCase{"x1F", 31}, IntegerCase{"X1f", 31}, IntegerCase{"  31", 31},
-                    IntegerCase{"  0x1F", 31}, IntegerCase{"-0x10", -16},
-                    IntegerCase{"$00000000FF", 255}, IntegerCase{"0x", Fallback},
-                    IntegerCase{"$", Fallback}, IntegerCase{"0x1G", Fallback},
-                    IntegerCase{"\t31", Fallback}));
+INSTANTIATE_TEST_SUITE_P(HexMarkersAndBlanks, IntegerReading,
+                         testing::Values(IntegerCase{"0x1F", 31}, IntegerCase{"0X1F", 31},
+                                         IntegerCase{"$1F", 31}, IntegerCase{"x1F", 31},
+                                         IntegerCase{"X1f", 31}, IntegerCase{"  31", 31},
+                                         IntegerCase{"  0x1F", 31}, IntegerCase{"-0x10", -16},
+                                         IntegerCase{"$00000000FF", 255},
+                                         IntegerCase{"0x", Fallback}, IntegerCase{"$", Fallback},
+                                         IntegerCase{"0x1G", Fallback},
+                                         IntegerCase{"\t31", Fallback}));
 
 INSTANTIATE_TEST_SUITE_P(
     SignsAndRange, IntegerReading,
@@ -41,12 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"--1", Fallback}, IntegerCase{"+-1", Fallback},
                     IntegerCase{"- 1", Fallback}, IntegerCase{"$-1", Fallback}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NotANumber, IntegerReading,
-    testing::Values(IntegerCase{"", Fallback}, IntegerCase{"   ", Fallback},
-                    IntegerCase{"-", Fallback}, IntegerCase{"31px", Fallback},
-                    IntegerCase{"31 ", Fallback}, IntegerCase{"3 1", Fallback},
-                    IntegerCase{"true", Fallback}, IntegerCase{"1.5", Fallback},
-                    IntegerCase{"0x1F ", Fallback}));
+INSTANTIATE_TEST_SUITE_P(NotANumber, IntegerReading,
+                         testing::Values(IntegerCase{"", Fallback}, IntegerCase{"   ", Fallback},
+                                         IntegerCase{"-", Fallback}, IntegerCase{"31px", Fallback},
+                                         IntegerCase{"31 ", Fallback}, IntegerCase{"3 1", Fallback},
+                                         IntegerCase{"true", Fallback},
+                                         IntegerCase{"1.5", Fallback},
+                                         IntegerCase{"0x1F ", Fallback}));
 
 } // namespace

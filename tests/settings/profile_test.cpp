@@ -34,7 +34,9 @@ struct WriteCase {
     std::string after;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProfileWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -105,13 +107,11 @@ struct ChangeCase {
     std::optional<std::string> seen;
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ChangeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ChangeByAnotherWriter : public testing::TestWithParam<ChangeCase> {};
-
-// A modification time that the clock has not reached yet, as a file's time
-// is in the clock tick in which it was written.
-const timespec NotYetPassed{std::time(nullptr) + 3600, 0};
 
 void setModified(const std::string& path, const timespec& time) {
     const timespec times[2]{time, time};
@@ -133,14 +133,29 @@ TEST_P(ChangeByAnotherWriter, IsSeenAtTheNextRead) {
     EXPECT_EQ(profile::read(path, "A", "k"), GetParam().seen);
 }
 
-void rewriteInPlace(const std::string& path) { writeFileBytes(path, "[A]\r\nk=2\r\n"); }
+void rewriteInPlace(const std::string& path) {
+    writeFileBytes(path, "[A]\r\nk=2\r\n");
+}
 
-// Size, inode and modification time stay: only the bytes tell the change.
-void rewriteWithinTheClockTick(const std::string& path) {
-    setModified(path, NotYetPassed);
-    ASSERT_EQ(profile::read(path, "A", "k"), "1");
-    rewriteInPlace(path);
-    setModified(path, NotYetPassed);
+// A change that keeps size, inode and modification time, as one in the
+// clock tick of the file's last change does; only the bytes tell it.
+std::function<void(const std::string&)> rewriteKeepingTime(timespec (*modified)()) {
+    return [modified](const std::string& path) {
+        const timespec time = modified();
+        setModified(path, time);
+        ASSERT_EQ(profile::read(path, "A", "k"), "1");
+        rewriteInPlace(path);
+        setModified(path, time);
+    };
+}
+
+// A time that the clock has not passed yet, as in the tick of a change.
+timespec notYetPassed() {
+    return {std::time(nullptr) + 3600, 1};
+}
+// This second on a file system that keeps whole seconds only.
+timespec thisWholeSecond() {
+    return {std::time(nullptr), 0};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,8 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ChangeCase{"SameSizeInPlace", false, rewriteInPlace, "2"},
         ChangeCase{"SameSizeInPlaceAfterOwnWrite", true, rewriteInPlace, "2"},
-        ChangeCase{"SameSizeAndTime", false, rewriteWithinTheClockTick, "2"},
-        ChangeCase{"SameSizeAndTimeAfterOwnWrite", true, rewriteWithinTheClockTick, "2"},
+        ChangeCase{"SameSizeAndTime", false, rewriteKeepingTime(notYetPassed), "2"},
+        ChangeCase{"SameSizeAndTimeAfterOwnWrite", true, rewriteKeepingTime(notYetPassed), "2"},
+        ChangeCase{"SameSizeAndWholeSecond", false, rewriteKeepingTime(thisWholeSecond), "2"},
         ChangeCase{"ReplacedByRename", false,
                    [](const std::string& path) {
                        writeFileBytes(path + ".new", "[A]\r\nk=3\r\n");
@@ -157,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "3"},
         ChangeCase{"Grown", true,
-                   [](const std::string& path) { writeFileBytes(path, "[A]\r\nk=22\r\n"); },
-                   "22"},
+                   [](const std::string& path) { writeFileBytes(path, "[A]\r\nk=22\r\n"); }, "22"},
         ChangeCase{"Removed", true, [](const std::string& path) { fs::remove(path); },
                    std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -195,8 +210,8 @@ TEST(ProfileWriteThroughLink, KeepsTheLinkAndReplacesTheTarget) {
     for (const auto& entry : fs::recursive_directory_iterator(dir))
         names.push_back(entry.path().lexically_relative(dir).string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"lanyx.Ini", "sync", "sync/current",
-                                               "sync/lanyx.Ini"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"lanyx.Ini", "sync", "sync/current", "sync/lanyx.Ini"}));
 }
 
 TEST(ProfileWrite, ReplacementKeepsThePermissionBits) {

@@ -14,8 +14,8 @@ namespace {
 TEST(ProfileText, EditsAgreeWithAFreshParse) {
     const std::vector<std::string> sections{"A", "a", "Buttons", "Neu", "Leer", "Ende"};
     const std::vector<std::string> keys{"k", "K", "Text", "Link", "x"};
-    const std::vector<std::string> values{"", "1", "\"zitiert\"", "  Blanks  ", "lang lang lang",
-                                          "Zeile\r\nweiter"};
+    const std::vector<std::string> values{
+        "", "1", "\"zitiert\"", "  Blanks  ", "lang lang lang", "Zeile\r\nweiter"};
     std::mt19937 random;
     auto pick = [&](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];

@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"_qs},
                     // overlong "/", an encoded surrogate, a sequence cut short
                     EncodingCase{"\xC0\xAF", u"À¯"_qs},
-                    EncodingCase{"\xED\xA0\x80", u"í\u00A0€"_qs},
-                    EncodingCase{"ab\xC3", u"abÃ"_qs},
+                    EncodingCase{"\xED\xA0\x80", u"í\u00A0€"_qs}, EncodingCase{"ab\xC3", u"abÃ"_qs},
                     EncodingCase{"\xF4\x90\x80\x80", u"ô\u0090€€"_qs}));
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "lmd_button.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LmdButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    struct Case {
+        const char* name;
+        TColor before;
+        TColor color;
+        QColor shown;
+    };
+    const std::vector<Case> cases{
+        {"plain colour, red in the lowest byte", clBtnFace, 0x00FF8040, QColor(0x40, 0x80, 0xFF)},
+        {"button face after a colour", 255, clBtnFace, face},
+        {"no colour keeps the style's after a colour", 255, clNone, face},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LmdButton button(QStringLiteral("A"));
+        button.setColor(c.before);
+        button.setColor(c.color);
+        EXPECT_EQ(button.color(), c.color);
+        EXPECT_EQ(button.palette().color(QPalette::Button), c.shown);
+    }
+}
+
+TEST(LmdButton, TheLookSwitchesBetweenTwoSharedStyles) {
+    LmdButton first(QStringLiteral("A"));
+    LmdButton second(QStringLiteral("B"));
+    EXPECT_FALSE(first.ctlXP());
+    EXPECT_EQ(first.style()->name(), QStringLiteral("windows"));
+
+    first.setCtlXP(true);
+    second.setCtlXP(true);
+    EXPECT_TRUE(first.ctlXP());
+    EXPECT_EQ(first.style()->name(), QStringLiteral("fusion"));
+    EXPECT_EQ(first.style(), second.style());
+
+    first.setCtlXP(false);
+    second.setCtlXP(false);
+    EXPECT_EQ(first.style()->name(), QStringLiteral("windows"));
+    EXPECT_EQ(first.style(), second.style());
+}
+
+} // namespace
