@@ -100,7 +100,7 @@ TForm2::TForm2() {
     Label3 = label(GroupBox2, "Label3", QStringLiteral("Spaltenbreite:"), 208, 40, 65, 13);
     Label5 = label(GroupBox2, "Label5", QStringLiteral("Buttons pro Spalte:"), 144, 48, 90, 13);
     Label5->setVisible(false);
-    SpinEdit1 = place(new QSpinBox(GroupBox2), "SpinEdit1", 296, 36, 41, 22);
+    SpinEdit1 = place(new SpinEdit(50, GroupBox2), "SpinEdit1", 296, 36, 41, 22);
     // Any whole width from 1 up; a width below 1 would leave the bar's
     // buttons too narrow to click.
     SpinEdit1->setRange(1, INT_MAX);
@@ -110,7 +110,7 @@ TForm2::TForm2() {
     LMDCheckBox1->setChecked(true);
     LMDCheckBox2 = checkBox(GroupBox2, "LMDCheckBox2", QStringLiteral("&Buttons im XP-Design"), 16,
                             48, 129, 17);
-    SpinEdit2 = place(new QSpinBox(GroupBox2), "SpinEdit2", 168, 68, 41, 22);
+    SpinEdit2 = place(new SpinEdit(1, GroupBox2), "SpinEdit2", 168, 68, 41, 22);
     SpinEdit2->setRange(1, 150);
     SpinEdit2->setValue(50);
     SpinEdit2->setVisible(false);
@@ -139,6 +139,13 @@ TForm2::TForm2() {
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     connect(SpinEdit2, &QSpinBox::valueChanged, this, &TForm2::SpinEdit1Change);
     connect(LMDButton10, &QPushButton::clicked, this, &TForm2::Button4Click);
+}
+
+// A spin field that loses the focus while the window goes away settles its
+// text and signals a change; the window must no longer take that call.
+TForm2::~TForm2() {
+    SpinEdit1->disconnect(this);
+    SpinEdit2->disconnect(this);
 }
 
 void TForm2::FormCreate() {

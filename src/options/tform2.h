@@ -3,13 +3,13 @@
 #include "color_panel.h"
 #include "colors.h"
 #include "lmd_button.h"
+#include "spin_edit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
 #include <QWidget>
 
 // The options window: the entry list with its editing fields and
@@ -18,6 +18,7 @@ class TForm2 : public QWidget {
     Q_OBJECT
 public:
     TForm2();
+    ~TForm2() override;
 
     QGroupBox* GroupBox1;
     QListWidget* ListBox1;
@@ -41,10 +42,10 @@ public:
     QGroupBox* GroupBox2;
     QLabel* Label3;
     QLabel* Label5;
-    QSpinBox* SpinEdit1;
+    SpinEdit* SpinEdit1;
     QCheckBox* LMDCheckBox1;
     QCheckBox* LMDCheckBox2;
-    QSpinBox* SpinEdit2;
+    SpinEdit* SpinEdit2;
     LmdButton* LMDButton10;
 
     // The fill: program options and one list item per stored entry.

@@ -9,14 +9,6 @@
 
 namespace {
 
-// The number a spin field holds: the whole number of its text, or fallback
-// (the field's lower limit) when the user has left anything else there.
-int spinValue(const QSpinBox& field, int fallback) {
-    bool whole = false;
-    const int value = field.cleanText().toInt(&whole, 10);
-    return whole ? value : fallback;
-}
-
 // The program file that the restart starts: "lx" beside the running
 // program, whatever the running program's own name is.
 QString restartFile() {
@@ -34,10 +26,10 @@ void TForm2::Button4Click() {
         ini.writeInteger(keys::Y, Form1->pos().y());
         // One field is both the bar's width before any column break and the
         // width of its buttons and columns.
-        const int width = spinValue(*SpinEdit1, 50);
+        const int width = SpinEdit1->number();
         ini.writeInteger(keys::FBreite, width);
         ini.writeInteger(keys::BBreite, width);
-        ini.writeInteger(keys::BpS, spinValue(*SpinEdit2, 1));
+        ini.writeInteger(keys::BpS, SpinEdit2->number());
         ini.writeFlag(keys::Position, LMDCheckBox1->isChecked());
         ini.writeFlag(keys::XPStyle, LMDCheckBox2->isChecked());
         saved = true;

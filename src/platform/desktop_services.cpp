@@ -46,12 +46,14 @@ void DesktopServices::showMessage(QWidget* owner, const QString& text, const QSt
 }
 
 void DesktopServices::showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lanyx"), message + u'.',
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lanyx"), message + u'.', QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
-void DesktopServices::runModal(QDialog& dialog) { dialog.exec(); }
+void DesktopServices::runModal(QDialog& dialog) {
+    dialog.exec();
+}
 
 std::optional<QString> DesktopServices::chooseFile(QWidget* owner, const QString& lastFile) {
     QFileDialog dialog(owner);

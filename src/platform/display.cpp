@@ -12,7 +12,9 @@ bool isWaylandSession() {
 
 // Programs started from the bar must not inherit a choice that was ours,
 // not the user's. Runs once the platform has been set up.
-void forgetPlatformChoice() { qunsetenv("QT_QPA_PLATFORM"); }
+void forgetPlatformChoice() {
+    qunsetenv("QT_QPA_PLATFORM");
+}
 
 } // namespace
 

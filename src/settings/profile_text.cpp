@@ -158,8 +158,10 @@ std::size_t ProfileText::sectionIndex(std::string_view section) {
 
 void ProfileText::shiftOffsets(std::size_t from, std::ptrdiff_t by) {
     for (Section& section : sections_) {
-        if (section.insertAt >= from)
-            section.insertAt += by;
+        // A section's keys all lie before its insertAt.
+        if (section.insertAt < from)
+            continue;
+        section.insertAt += by;
         for (KeyLine& line : section.keys) {
             if (line.valueBegin >= from)
                 line.valueBegin += by;

@@ -96,8 +96,11 @@ TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
     shown.options.LMDCheckBox1->setChecked(false);
     shown.options.show();
     QTimer::singleShot(0, shown.bar.get(), &TForm1::CloseButClick);
-    // Only a way out should the bar fail to end the loop.
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    // Only a way out should the bar fail to end the loop; it dies with the test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -1,7 +1,9 @@
 #include "fake_services.h"
 #include "program_windows.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,7 @@ std::string savedOptions(int x, int y, int width, int perColumn, bool position, 
 }
 
 // Types into a spin field's text as the user does.
-void typeInto(QSpinBox* field, const QString& text) {
+void typeInto(SpinEdit* field, const QString& text) {
     field->findChild<QLineEdit*>()->setText(text);
 }
 
@@ -103,6 +105,21 @@ TEST_F(Closing, HiddenFieldIsWrittenBack) {
     Form2->LMDButton10->click();
 
     EXPECT_NE(fake.settingsText().find("BpS=150\r\n"), std::string::npos);
+}
+
+// Clicking "&Schließen" takes the focus from an emptied width field first;
+// the field must then stand for 50, not go back to the number it held.
+TEST_F(Closing, EmptiedWidthIsFiftyWhenTheFieldLosesTheFocus) {
+    start();
+    QApplication::setActiveWindow(Form2);
+    Form2->SpinEdit1->setValue(80);
+    Form2->SpinEdit1->setFocus();
+    typeInto(Form2->SpinEdit1, QString());
+
+    QTest::mouseClick(Form2->LMDButton10, Qt::LeftButton);
+
+    EXPECT_EQ(Form2->SpinEdit1->text(), QStringLiteral("50"));
+    EXPECT_EQ(fake.settingsText(), savedOptions(812, 140, 50, 50, true, true));
 }
 
 TEST_F(Closing, FailedRestartIsReportedAndTheProgramStays) {

@@ -85,8 +85,7 @@ TEST_P(MessageBoxes, ShowTextCaptionIconAndOneOkButton) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, MessageBoxes,
     testing::Values(
-        BoxCase{"Message",
-                [](auto& s) { s.showMessage(nullptr, "Nicht möglich", "Fehler"); },
+        BoxCase{"Message", [](auto& s) { s.showMessage(nullptr, "Nicht möglich", "Fehler"); },
                 "Nicht möglich", "Fehler", QMessageBox::NoIcon},
         BoxCase{"Error",
                 [](auto& s) { s.showError("In /x/lanyx.Ini kann nicht geschrieben werden"); },

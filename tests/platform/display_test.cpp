@@ -7,11 +7,10 @@ namespace {
 
 // An X server of the test's own, as the one XWayland gives a Wayland session.
 class XServer {
-public:
+  public:
     XServer() {
-        server_.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp")});
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (server_.waitForStarted() && server_.waitForReadyRead(30000))
             display_ = QStringLiteral(":") + QString::fromUtf8(server_.readLine().trimmed());
     }
@@ -21,7 +20,7 @@ public:
     }
     const QString& display() const { return display_; }
 
-private:
+  private:
     QProcess server_;
     QString display_;
 };
@@ -34,7 +33,7 @@ struct ProbeCase {
 };
 
 class PreferX11Platform : public testing::TestWithParam<ProbeCase> {
-protected:
+  protected:
     static void SetUpTestSuite() { server = new XServer; }
     static void TearDownTestSuite() { delete server; }
     static inline XServer* server = nullptr;
@@ -62,13 +61,13 @@ TEST_P(PreferX11Platform, ChoosesThePlatformAndLeavesNoTraceForChildren) {
 // variable holds afterwards for the programs that the bar starts.
 INSTANTIATE_TEST_SUITE_P(
     Sessions, PreferX11Platform,
-    testing::Values(ProbeCase{"WaylandSession", {{"XDG_SESSION_TYPE", "wayland"}}, "xcb;wayland|xcb|"},
-                    ProbeCase{"WaylandDisplayOnly", {{"WAYLAND_DISPLAY", "wayland-9"}},
-                              "xcb;wayland|xcb|"},
-                    ProbeCase{"UserChoiceStands",
-                              {{"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "offscreen"}},
-                              "offscreen|offscreen|offscreen"},
-                    ProbeCase{"X11Session", {{"XDG_SESSION_TYPE", "x11"}}, "|xcb|"}),
+    testing::Values(
+        ProbeCase{"WaylandSession", {{"XDG_SESSION_TYPE", "wayland"}}, "xcb;wayland|xcb|"},
+        ProbeCase{"WaylandDisplayOnly", {{"WAYLAND_DISPLAY", "wayland-9"}}, "xcb;wayland|xcb|"},
+        ProbeCase{"UserChoiceStands",
+                  {{"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "offscreen"}},
+                  "offscreen|offscreen|offscreen"},
+        ProbeCase{"X11Session", {{"XDG_SESSION_TYPE", "x11"}}, "|xcb|"}),
     [](const testing::TestParamInfo<ProbeCase>& info) { return info.param.name; });
 
 } // namespace

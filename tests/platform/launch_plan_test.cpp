@@ -47,8 +47,8 @@ class PlanLaunch : public testing::TestWithParam<PlanCase> {};
 
 TEST_P(PlanLaunch, DecidesWhatToRun) {
     const PlanCase& c = GetParam();
-    const Plan plan = launch::planLaunch(QString::fromUtf8(c.file), QString::fromUtf8(c.parameters),
-                                         desktop());
+    const Plan plan =
+        launch::planLaunch(QString::fromUtf8(c.file), QString::fromUtf8(c.parameters), desktop());
     EXPECT_EQ(plan.action, c.action);
     EXPECT_EQ(plan.target, c.target);
     EXPECT_EQ(plan.program, c.program);
@@ -61,54 +61,108 @@ TEST_P(PlanLaunch, DecidesWhatToRun) {
 INSTANTIATE_TEST_SUITE_P(
     Links, PlanLaunch,
     testing::Values(
-        PlanCase{"PathWithArguments", WHOLE("/home/u/tool -v --out=x.txt"), Action::Start,
-                 "/home/u/tool", "/home/u/tool", {"-v", "--out=x.txt"}},
-        PlanCase{"NameFoundInPath", "prog", "/tmp/a /tmp/b", Action::Start, "prog",
-                 "/usr/bin/prog", {"/tmp/a", "/tmp/b"}},
+        PlanCase{"PathWithArguments",
+                 WHOLE("/home/u/tool -v --out=x.txt"),
+                 Action::Start,
+                 "/home/u/tool",
+                 "/home/u/tool",
+                 {"-v", "--out=x.txt"}},
+        PlanCase{"NameFoundInPath",
+                 "prog",
+                 "/daten/a /daten/b",
+                 Action::Start,
+                 "prog",
+                 "/usr/bin/prog",
+                 {"/daten/a", "/daten/b"}},
         PlanCase{"NameWithoutParameters", "prog", "", Action::Start, "prog", "/usr/bin/prog", {}},
-        PlanCase{"FirstOfTwoInPath", "editor", "", Action::Start, "editor",
-                 "/usr/local/bin/editor", {}},
+        PlanCase{
+            "FirstOfTwoInPath", "editor", "", Action::Start, "editor", "/usr/local/bin/editor", {}},
         PlanCase{"QuotedWords",
                  WHOLE("/usr/bin/prog \"zwei Wörter\" 'a \"b\"' c\\ d ''"),
                  Action::Start,
                  "/usr/bin/prog",
                  "/usr/bin/prog",
                  {"zwei Wörter", "a \"b\"", "c d", ""}},
-        PlanCase{"QuotedTarget", WHOLE("'/home/u/Brief an Oma.odt'"), Action::Open,
-                 "/home/u/Brief an Oma.odt", "/usr/bin/xdg-open", {"/home/u/Brief an Oma.odt"}},
+        PlanCase{"QuotedTarget",
+                 WHOLE("'/home/u/Brief an Oma.odt'"),
+                 Action::Open,
+                 "/home/u/Brief an Oma.odt",
+                 "/usr/bin/xdg-open",
+                 {"/home/u/Brief an Oma.odt"}},
         PlanCase{"ShellTextStaysLiteral",
                  WHOLE("/usr/bin/prog $HOME ; rm -rf * | `id` $(id) && x>y"),
                  Action::Start,
                  "/usr/bin/prog",
                  "/usr/bin/prog",
                  {"$HOME", ";", "rm", "-rf", "*", "|", "`id`", "$(id)", "&&", "x>y"}},
-        PlanCase{"ParametersAreWordsToo", "prog", "/a;b 'c d'", Action::Start, "prog",
-                 "/usr/bin/prog", {"/a;b", "c d"}},
-        PlanCase{"DocumentIgnoresArguments", WHOLE("/usr/bin/readme --all"), Action::Open,
-                 "/usr/bin/readme", "/usr/bin/xdg-open", {"/usr/bin/readme"}},
-        PlanCase{"Folder", WHOLE("/home/u/Bilder"), Action::Open, "/home/u/Bilder",
-                 "/usr/bin/xdg-open", {"/home/u/Bilder"}},
-        PlanCase{"DocumentInCurrentDirectory", "notes.txt", "", Action::Open, "notes.txt",
-                 "/usr/bin/xdg-open", {"notes.txt"}},
+        PlanCase{"ParametersAreWordsToo",
+                 "prog",
+                 "/a;b 'c d'",
+                 Action::Start,
+                 "prog",
+                 "/usr/bin/prog",
+                 {"/a;b", "c d"}},
+        PlanCase{"DocumentIgnoresArguments",
+                 WHOLE("/usr/bin/readme --all"),
+                 Action::Open,
+                 "/usr/bin/readme",
+                 "/usr/bin/xdg-open",
+                 {"/usr/bin/readme"}},
+        PlanCase{"Folder",
+                 WHOLE("/home/u/Bilder"),
+                 Action::Open,
+                 "/home/u/Bilder",
+                 "/usr/bin/xdg-open",
+                 {"/home/u/Bilder"}},
+        PlanCase{"DocumentInCurrentDirectory",
+                 "notes.txt",
+                 "",
+                 Action::Open,
+                 "notes.txt",
+                 "/usr/bin/xdg-open",
+                 {"notes.txt"}},
         // As in a shell, a program in the current directory needs a path.
-        PlanCase{"ProgramInCurrentDirectoryIsOpened", "localtool", "", Action::Open, "localtool",
-                 "/usr/bin/xdg-open", {"localtool"}},
-        PlanCase{"AddressWithScheme", "mailto:someone@example.org", "", Action::Open,
-                 "mailto:someone@example.org", "/usr/bin/xdg-open", {"mailto:someone@example.org"}},
-        PlanCase{"AddressGivenWhole", WHOLE("https://example.org/a b"), Action::Open,
-                 "https://example.org/a", "/usr/bin/xdg-open", {"https://example.org/a"}},
+        PlanCase{"ProgramInCurrentDirectoryIsOpened",
+                 "localtool",
+                 "",
+                 Action::Open,
+                 "localtool",
+                 "/usr/bin/xdg-open",
+                 {"localtool"}},
+        PlanCase{"AddressWithScheme",
+                 "mailto:someone@example.org",
+                 "",
+                 Action::Open,
+                 "mailto:someone@example.org",
+                 "/usr/bin/xdg-open",
+                 {"mailto:someone@example.org"}},
+        PlanCase{"AddressGivenWhole",
+                 WHOLE("https://example.org/a b"),
+                 Action::Open,
+                 "https://example.org/a",
+                 "/usr/bin/xdg-open",
+                 {"https://example.org/a"}},
         // What the split leaves of a web address typed as it is.
         PlanCase{"SplitWebAddress", "https", "//example.org", Action::NotFound, "https", "", {}},
-        PlanCase{"MissingPath", WHOLE("/opt/none/prog -x"), Action::NotFound, "/opt/none/prog", "",
-                 {}},
+        PlanCase{
+            "MissingPath", WHOLE("/opt/none/prog -x"), Action::NotFound, "/opt/none/prog", "", {}},
         PlanCase{"MissingName", "nosuchprog", "/x", Action::NotFound, "nosuchprog", "", {}},
-        PlanCase{"DriveLetterIsNoScheme", "C:\\Programme\\x.exe", "/min", Action::NotFound,
-                 "C:\\Programme\\x.exe", "", {}},
+        PlanCase{"DriveLetterIsNoScheme",
+                 "C:\\Programme\\x.exe",
+                 "/min",
+                 Action::NotFound,
+                 "C:\\Programme\\x.exe",
+                 "",
+                 {}},
         PlanCase{"EmptyLink", "", "", Action::NotFound, "", "", {}},
-        PlanCase{"OpenQuote", WHOLE("/usr/bin/prog 'abc"), Action::OpenQuote,
-                 "/usr/bin/prog 'abc", "", {}},
-        PlanCase{"OpenQuoteInParameters", "prog", "/x \"abc", Action::OpenQuote, "/x \"abc", "",
-                 {}}),
+        PlanCase{"OpenQuote",
+                 WHOLE("/usr/bin/prog 'abc"),
+                 Action::OpenQuote,
+                 "/usr/bin/prog 'abc",
+                 "",
+                 {}},
+        PlanCase{
+            "OpenQuoteInParameters", "prog", "/x \"abc", Action::OpenQuote, "/x \"abc", "", {}}),
     [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
 
 TEST(PlanLaunch, AnEmptyPathEntryIsTheCurrentDirectory) {
@@ -118,7 +172,8 @@ TEST(PlanLaunch, AnEmptyPathEntryIsTheCurrentDirectory) {
 }
 
 TEST(PlanLaunch, WithoutAnOpenerDocumentsCannotBeOpened) {
-    const Plan plan = launch::planLaunch("/home/u/Bilder", "/home/u/Bilder", desktop("/usr/local/bin"));
+    const Plan plan =
+        launch::planLaunch("/home/u/Bilder", "/home/u/Bilder", desktop("/usr/local/bin"));
     EXPECT_EQ(plan.action, Action::NoOpener);
     EXPECT_EQ(plan.target, "/home/u/Bilder");
 }
@@ -158,23 +213,23 @@ TEST_P(OpenLinkFailure, GivesTheUserAMessage) {
     const FailureCase& c = GetParam();
     RecordingStarter recorder;
     recorder.failure = c.startFailure;
-    const auto message = launch::openLink(QString::fromUtf8(c.file),
-                                          QString::fromUtf8(c.parameters), desktop(),
-                                          recorder.starter());
+    const auto message = launch::openLink(
+        QString::fromUtf8(c.file), QString::fromUtf8(c.parameters), desktop(), recorder.starter());
     EXPECT_EQ(message, QString::fromUtf8(c.message));
     EXPECT_EQ(recorder.started.size(), c.startAttempts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, OpenLinkFailure,
-    testing::Values(
-        FailureCase{WHOLE("/opt/none/prog -x"), std::nullopt,
-                    "Das Ziel „/opt/none/prog“ wurde nicht gefunden.", 0},
-        FailureCase{"https", "//example.org", std::nullopt, "Das Ziel „https“ wurde nicht gefunden.",
-                    0},
-        FailureCase{WHOLE("/usr/bin/prog \"x"), std::nullopt,
-                    "In „/usr/bin/prog \"x“ fehlt ein schließendes Anführungszeichen.", 0},
-        FailureCase{"prog", "", std::string("Permission denied"),
-                    "„/usr/bin/prog“ konnte nicht gestartet werden: Permission denied", 1}));
+    testing::Values(FailureCase{WHOLE("/opt/none/prog -x"), std::nullopt,
+                                "Das Ziel „/opt/none/prog“ wurde nicht gefunden.", 0},
+                    FailureCase{"https", "//example.org", std::nullopt,
+                                "Das Ziel „https“ wurde nicht gefunden.", 0},
+                    FailureCase{WHOLE("/usr/bin/prog \"x"), std::nullopt,
+                                "In „/usr/bin/prog \"x“ fehlt ein schließendes Anführungszeichen.",
+                                0},
+                    FailureCase{"prog", "", std::string("Permission denied"),
+                                "„/usr/bin/prog“ konnte nicht gestartet werden: Permission denied",
+                                1}));
 
 } // namespace

@@ -21,21 +21,19 @@ TEST_P(SplitWords, FollowsShellQuotingWithoutExpanding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitWords,
-    testing::Values(WordsCase{"", {}}, WordsCase{" \t ", {}},
-                    WordsCase{"  a  b\tc ", {"a", "b", "c"}},
-                    WordsCase{"'two words' \"and two\"", {"two words", "and two"}},
-                    WordsCase{"'' \"\" x", {"", "", "x"}},
-                    WordsCase{"ab'c d'\"e f\"g", {"abc de fg"}},
-                    WordsCase{"a\\ b \\'c \\\\d", {"a b", "'c", "\\d"}},
-                    WordsCase{"'no \\escape \"here\"'", {"no \\escape \"here\""}},
-                    // Inside double quotes a backslash escapes only $ ` " and
-                    // itself; before anything else it stays.
-                    WordsCase{"\"a\\\"b\\\\c\\$d\\`e\\x\"", {"a\"b\\c$d`e\\x"}},
-                    WordsCase{"$HOME ; | `id` * ~ #c && > $(id) \"$HOME\"",
-                              {"$HOME", ";", "|", "`id`", "*", "~", "#c", "&&", ">", "$(id)",
-                               "$HOME"}},
-                    WordsCase{"a;b|c", {"a;b|c"}}, WordsCase{"end\\", {"end\\"}},
-                    WordsCase{"\"Grüße\" Übersicht", {"Grüße", "Übersicht"}}));
+    testing::Values(
+        WordsCase{"", {}}, WordsCase{" \t ", {}}, WordsCase{"  a  b\tc ", {"a", "b", "c"}},
+        WordsCase{"'two words' \"and two\"", {"two words", "and two"}},
+        WordsCase{"'' \"\" x", {"", "", "x"}}, WordsCase{"ab'c d'\"e f\"g", {"abc de fg"}},
+        WordsCase{"a\\ b \\'c \\\\d", {"a b", "'c", "\\d"}},
+        WordsCase{"'no \\escape \"here\"'", {"no \\escape \"here\""}},
+        // Inside double quotes a backslash escapes only $ ` " and
+        // itself; before anything else it stays.
+        WordsCase{"\"a\\\"b\\\\c\\$d\\`e\\x\"", {"a\"b\\c$d`e\\x"}},
+        WordsCase{"$HOME ; | `id` * ~ #c && > $(id) \"$HOME\"",
+                  {"$HOME", ";", "|", "`id`", "*", "~", "#c", "&&", ">", "$(id)", "$HOME"}},
+        WordsCase{"a;b|c", {"a;b|c"}}, WordsCase{"end\\", {"end\\"}},
+        WordsCase{"\"Grüße\" Übersicht", {"Grüße", "Übersicht"}}));
 
 TEST(SplitWords, AQuoteLeftOpenIsNoCommandLine) {
     for (const char* line : {"'abc", "x \"abc", "\"abc\\\"", "\"ends in\\"})

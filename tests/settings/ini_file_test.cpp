@@ -300,18 +300,32 @@ TEST(RefusedWriteToFolder, RaisesTheErrorAndLeavesTheFile) {
     EXPECT_EQ(fake.settingsText(), "[A]\r\nText=alt\r\n");
 }
 
-// A refused write ends the operation there; what it wrote before stays.
+// A refused write ends the operation there; what it wrote before stays, and
+// what it tried to write shows nowhere, not even to the same access.
 TEST(RefusedWrite, KeepsTheWritesBeforeIt) {
-    FakeServices fake;
-    {
-        TIniFile ini(fake.settingsFile());
-        ini.writeText(TextA, u"erster"_qs);
-        chmod(fake.settingsFile().c_str(), 0444);
-        EXPECT_THROW(ini.writeText({u"A"_qs, u"Link"_qs}, u"zweiter"_qs), EIniFileException);
-        EXPECT_EQ(ini.readText({u"A"_qs, u"Link"_qs}, MissingValue), MissingValue);
+    const struct {
+        const char* name;
+        std::function<void(const FakeServices&)> refuse;
+    } cases[] = {
+        {"made read-only",
+         [](const FakeServices& fake) { chmod(fake.settingsFile().c_str(), 0444); }},
+        // The new file cannot be made: stands in for a full disk.
+        {"replacement blocked",
+         [](const FakeServices& fake) { fs::create_directory(fake.settingsFile() + ".tmp"); }},
+    };
+    for (const auto& c : cases) {
+        FakeServices fake;
+        {
+            TIniFile ini(fake.settingsFile());
+            ini.writeText(TextA, u"erster"_qs);
+            c.refuse(fake);
+            EXPECT_THROW(ini.writeText({u"A"_qs, u"Link"_qs}, u"zweiter"_qs), EIniFileException)
+                << c.name;
+            EXPECT_EQ(ini.readText({u"A"_qs, u"Link"_qs}, MissingValue), MissingValue) << c.name;
+        }
+        EXPECT_EQ(fake.settingsText(), "[A]\r\nText=erster\r\n") << c.name;
+        EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"erster"_qs) << c.name;
     }
-    EXPECT_EQ(fake.settingsText(), "[A]\r\nText=erster\r\n");
-    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"erster"_qs);
 }
 
 TEST(SettingsPath, IsLanyxIniBesideTheProgram) {

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -223,6 +224,21 @@ TEST(ProfileWrite, ReplacementKeepsThePermissionBits) {
     ASSERT_EQ(stat(fake.settingsFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(fake.settingsText(), "[A]\r\nk=2\r\n");
+}
+
+// Root changing a user's settings (the program run through sudo) must not
+// take the file away from the user.
+TEST(ProfileWrite, ReplacementByRootKeepsTheOwner) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    FakeServices fake;
+    fake.writeSettings("[A]\r\nk=1\r\n");
+    ASSERT_EQ(chown(fake.settingsFile().c_str(), 65534, 65534), 0);
+    profile::write(fake.settingsFile(), "A", "k", "2");
+    struct stat st {};
+    ASSERT_EQ(stat(fake.settingsFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
 }
 
 } // namespace

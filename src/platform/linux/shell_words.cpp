@@ -4,11 +4,15 @@ namespace launch {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 // Whether a backslash inside double quotes escapes c; before any other
 // character it stands for itself.
-bool escapesInDoubleQuotes(char c) { return c == '$' || c == '`' || c == '"' || c == '\\'; }
+bool escapesInDoubleQuotes(char c) {
+    return c == '$' || c == '`' || c == '"' || c == '\\';
+}
 
 } // namespace
 

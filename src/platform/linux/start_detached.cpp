@@ -61,8 +61,8 @@ std::optional<std::string> startDetached(const std::string& program,
     posix_spawnattr_setflags(&request.attributes, POSIX_SPAWN_SETSID);
     posix_spawn_file_actions_addclosefrom_np(&request.actions, 3);
     pid_t pid = 0;
-    if (const int error =
-            ::posix_spawn(&pid, argv[0], &request.actions, &request.attributes, argv.data(), environ))
+    if (const int error = ::posix_spawn(&pid, argv[0], &request.actions, &request.attributes,
+                                        argv.data(), environ))
         return std::system_category().message(error);
     reapWhenEnded(pid);
     return std::nullopt;

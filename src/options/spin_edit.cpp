@@ -1,0 +1,16 @@
+#include "spin_edit.h"
+
+SpinEdit::SpinEdit(int fallback, QWidget* parent) : QSpinBox(parent), fallback_(fallback) {}
+
+int SpinEdit::number() const {
+    bool whole = false;
+    const int value = cleanText().toInt(&whole, 10);
+    return whole ? value : fallback_;
+}
+
+void SpinEdit::fixup(QString& input) const {
+    bool whole = false;
+    input.trimmed().toInt(&whole, 10);
+    if (!whole)
+        input = QString::number(fallback_);
+}
