@@ -52,9 +52,12 @@ std::string singleLine(std::string_view value) {
 }
 
 // The line end that must come before text added at offset: none at the start
-// of a line, CRLF after a last line that lacks its end.
+// of a line, CRLF after a last line that lacks its end, and only LF after a
+// lone CR, which would otherwise become part of that line's value.
 std::string_view lineEndBefore(const std::string& bytes, std::size_t offset) {
-    return offset == 0 || bytes[offset - 1] == '\n' ? "" : "\r\n";
+    if (offset == 0 || bytes[offset - 1] == '\n')
+        return "";
+    return bytes[offset - 1] == '\r' ? "\n" : "\r\n";
 }
 
 // The length of the UTF-8 byte order mark that some editors put first.
@@ -144,12 +147,11 @@ const ProfileText::KeyLine* ProfileText::findKey(std::string_view section,
 std::size_t ProfileText::sectionIndex(std::string_view section) {
     const auto [found, added] = firstSection_.try_emplace(lowered(section), sections_.size());
     if (added) {
-        if (!lineEndBefore(bytes_, bytes_.size()).empty()) {
-            bytes_ += "\r\n";
-            // The last section's new keys now go after the line end just added.
-            if (!sections_.empty() && sections_.back().insertAt == bytes_.size() - 2)
-                sections_.back().insertAt = bytes_.size();
-        }
+        const std::size_t end = bytes_.size();
+        bytes_ += lineEndBefore(bytes_, end);
+        // The last section's new keys now go after the line end just added.
+        if (!sections_.empty() && sections_.back().insertAt == end)
+            sections_.back().insertAt = bytes_.size();
         bytes_.append("[").append(section).append("]\r\n");
         sections_.push_back({{}, bytes_.size()});
     }
