@@ -4,6 +4,7 @@
 #include "profile_text.h"
 #include "text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,13 @@ template <typename Writes> void allOrNothing(TIniFile& ini, Writes&& writes) {
     }
 }
 
+// The stored count, at most the number of entries the list shows: a damaged
+// count such as 2147483647 would otherwise make a delete copy entries
+// without end.
+std::int32_t listedCount(const TIniFile& ini) {
+    return std::min(ini.readInteger(keys::Anzahl, 0), static_cast<std::int32_t>(MaxEntries));
+}
+
 void swapEntries(TIniFile& ini, int k, int other) {
     const EntryValues moving = readEntry(ini, k);
     const EntryValues displaced = readEntry(ini, other);
@@ -137,7 +145,7 @@ void TForm2::LMDButton2Click() {
     platform::reportingErrors([&] {
         TIniFile ini(platform::settingsPath());
         // The stored count decides, not the list: the file is what is moved.
-        if (ini.readInteger(keys::Anzahl, 0) == k) {
+        if (listedCount(ini) == k) {
             refuseMove(this, QStringLiteral("Dieser Button ist bereits ganz Unten!"));
         } else {
             swapEntries(ini, k, k + 1);
@@ -159,7 +167,7 @@ void TForm2::Button5Click() {
     bool finished = false;
     platform::reportingErrors([&] {
         TIniFile ini(platform::settingsPath());
-        const std::int32_t n = ini.readInteger(keys::Anzahl, 0);
+        const std::int32_t n = listedCount(ini);
         // Each following entry moves down one number; the old last section
         // stays behind above the count, where no reader looks.
         allOrNothing(ini, [&](UndoableWrites& log) {

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace profile {
 
@@ -134,11 +135,11 @@ bool isCurrentUnderLock(const CachedFile& file, const struct stat& st) {
 // Takes the open file fd that st describes into file, parsing it again
 // unless its bytes are the cached ones. False when it cannot be read.
 bool reload(CachedFile& file, int fd, const struct stat& st) {
-    const auto bytes = readAll(fd, st.st_size);
+    auto bytes = readAll(fd, st.st_size);
     if (!bytes)
         return false;
     if (*bytes != file.text.bytes())
-        file.text = ProfileText(*bytes);
+        file.text = ProfileText(std::move(*bytes));
     file.identity = identityOf(st);
     file.settled = isSettled(st);
     file.ownWrite = false;

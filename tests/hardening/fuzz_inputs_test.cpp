@@ -1,0 +1,28 @@
+#include "profile_input.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every seed and every input the fuzzer once failed on, through the fuzzer's
+// own entry point.
+TEST(FuzzInputs, AllKeptInputsHoldTheReaderRules) {
+    int inputs = 0;
+    for (const char* folder : {LANYX_FUZZ_DIR "/corpus", LANYX_FUZZ_DIR "/regressions"}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_EQ(profileInputFault(bytes), "") << entry.path().filename();
+            ++inputs;
+        }
+    }
+    EXPECT_GT(inputs, 0) << "no kept inputs found";
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+#include "bar_state.h"
+#include "entry.h"
+#include "fake_services.h"
+#include "program_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// Two entries "Eins" and "Zwei" as the program writes them.
+std::string twoEntries(const std::string& count = "2") {
+    return "[Buttons]\r\nAnzahl=" + count +
+           "\r\n[Button_1]\r\nText=Eins\r\nLink=eins.exe\r\n"
+           "[Button_2]\r\nText=Zwei\r\nLink=zwei.exe\r\n";
+}
+
+// 50 MB: two entries, then key lines in a section no one reads, the shape
+// that gives the reader the most to index.
+std::string fiftyMegabytes() {
+    std::string text = twoEntries();
+    text += "[Ballast]\r\n";
+    const std::string line = "Schluessel=Wert\r\n";
+    while (text.size() < 50u << 20)
+        text += line;
+    return text;
+}
+
+std::string tenMegabyteLine() {
+    return "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=" + std::string(10u << 20, 'x') +
+           "\r\nLink=lang.exe\r\n";
+}
+
+std::string hundredThousandSections() {
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text += "[Abschnitt" + std::to_string(i) + "]\r\nWert=" + std::to_string(i) + "\r\n";
+    // The count comes last, after every other section.
+    return text + twoEntries();
+}
+
+enum class Then {
+    Nothing,
+    // Adding an entry reports that the file refused the write.
+    AddIsRefused,
+    // Adding an entry writes through the link into its target.
+    AddGoesThroughLink,
+    // Moving the last listed entry down is refused, and deleting it writes
+    // the count the list shows less one, within the entries the list shows.
+    DeleteAndMoveStayInList,
+};
+
+struct HostileCase {
+    const char* name;
+    std::function<void(const FakeServices&)> prepare;
+    int placed;             // entries on the bar and in the list
+    QStringList firstItems; // the list's first items
+    Then then = Then::Nothing;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string linkTarget(const FakeServices& fake) {
+    return fake.programDir() + "/woanders/lanyx.Ini";
+}
+
+const HostileCase cases[] = {
+    {"fifty_megabytes", [](auto& f) { f.writeSettings(fiftyMegabytes()); }, 2, {"Eins", "Zwei"}},
+    {"ten_megabyte_line",
+     [](auto& f) { f.writeSettings(tenMegabyteLine()); },
+     1,
+     // A value reads back with at most 2047 characters.
+     {QString(2047, QChar('x'))}},
+    {"nul_bytes_and_invalid_utf8",
+     [](auto& f) {
+         f.writeSettings("[Buttons]\r\nAnzahl=3\r\n[Button_1]\r\nText=A\0B\r\n"
+                         "[Button_2]\r\nText=Gr\xFC\xDF\xFF\r\n"
+                         "[Button_3]\r\nText=\xC3\r\nLink=\0\r\n"s);
+     },
+     3,
+     {QString::fromUtf16(u"A\0B", 3), QString::fromUtf16(u"Grüß\u00FF"), QStringLiteral("Ã")}},
+    {"nul_in_count", [](auto& f) { f.writeSettings("[Buttons]\r\nAnzahl=2\0\r\n"s); }, 0, {}},
+    {"hundred_thousand_sections",
+     [](auto& f) { f.writeSettings(hundredThousandSections()); },
+     2,
+     {"Eins", "Zwei"}},
+    {"count_at_int32_max",
+     [](auto& f) { f.writeSettings(twoEntries("2147483647")); },
+     MaxEntries,
+     {"Eins", "Zwei", "Leer"},
+     Then::DeleteAndMoveStayInList},
+    {"count_at_int32_min", [](auto& f) { f.writeSettings(twoEntries("-2147483648")); }, 0, {}},
+    {"bracket_inside_section_name",
+     [](auto& f) {
+         // "[Butt]ons]" names the section "Butt"; the "]" after "Buttons"
+         // and in the caption are text like any other.
+         f.writeSettings("[Butt]ons]\r\nAnzahl=5\r\n[Buttons]x]\r\nAnzahl=1\r\n"
+                         "[Button_1]\r\nText=A]B\r\n");
+     },
+     1,
+     {"A]B"}},
+    {"keys_without_equals",
+     [](auto& f) {
+         f.writeSettings("[Buttons]\r\nAnzahl\r\nAnzahl 9\r\nAnzahl=1\r\n"
+                         "[Button_1]\r\nText\r\nText=Eins\r\n");
+     },
+     1,
+     {"Eins"}},
+    {"file_is_a_directory", [](auto& f) { fs::create_directory(f.settingsFile()); }, 0, {}},
+    {"file_without_read_permission",
+     [](auto& f) {
+         f.writeSettings(twoEntries());
+         fs::permissions(f.settingsFile(), fs::perms::owner_write);
+     },
+     0,
+     {},
+     Then::AddIsRefused},
+    {"file_is_a_symbolic_link",
+     [](auto& f) {
+         fs::create_directory(f.programDir() + "/woanders");
+         std::ofstream(linkTarget(f), std::ios::binary) << twoEntries();
+         fs::create_symlink("woanders/lanyx.Ini", f.settingsFile());
+     },
+     2,
+     {"Eins", "Zwei"},
+     Then::AddGoesThroughLink},
+};
+
+QStringList listItems() {
+    QStringList items;
+    for (int row = 0; row < Form2->ListBox1->count(); ++row)
+        items << Form2->ListBox1->item(row)->text();
+    return items;
+}
+
+void addEntry(const QString& text) {
+    Form2->Edit1->setText(text);
+    Form2->LMDButton7->click();
+}
+
+// Starts the bar and fills the options list from the prepared file, and
+// checks what follows; runs as the user who owns the test's directory.
+void startAndCheck(const HostileCase& c, FakeServices& fake) {
+    ProgramWindows windows;
+
+    EXPECT_EQ(BarEntryNo, c.placed + 1);
+    EXPECT_EQ(Form2->ListBox1->count(), c.placed);
+    EXPECT_EQ(listItems().mid(0, static_cast<qsizetype>(c.firstItems.size())), c.firstItems);
+    // Values no case sets keep their defaults.
+    EXPECT_EQ(Form1->width(), 150);
+    EXPECT_EQ(BarButtonWidth, 50);
+    EXPECT_EQ(Form2->SpinEdit2->value(), 50);
+    EXPECT_TRUE(fake.errors.empty());
+    EXPECT_TRUE(fake.messages.empty());
+
+    switch (c.then) {
+    case Then::Nothing:
+        break;
+    case Then::AddIsRefused:
+        addEntry(QStringLiteral("Neu"));
+        ASSERT_EQ(fake.errors.size(), 1u);
+        EXPECT_EQ(fake.errors[0], QString::fromStdString("In " + fake.settingsFile() +
+                                                         " kann nicht geschrieben werden"));
+        EXPECT_EQ(BarEntryNo, 1);
+        break;
+    case Then::AddGoesThroughLink: {
+        addEntry(QStringLiteral("Drei"));
+        EXPECT_TRUE(fake.errors.empty());
+        EXPECT_TRUE(fs::is_symlink(fake.settingsFile()));
+        std::ifstream in(linkTarget(fake), std::ios::binary);
+        const std::string target{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(target.find("Anzahl=3\r\n"), std::string::npos);
+        EXPECT_NE(target.find("[Button_3]\r\nText=Drei\r\n"), std::string::npos);
+        EXPECT_EQ(listItems(), (QStringList{"Eins", "Zwei", "Drei"}));
+        break;
+    }
+    case Then::DeleteAndMoveStayInList: {
+        Form2->ListBox1->setCurrentRow(MaxEntries - 1);
+        Form2->LMDButton2->click();
+        ASSERT_EQ(fake.messages.size(), 1u);
+        EXPECT_EQ(fake.messages[0].text, QStringLiteral("Dieser Button ist bereits ganz Unten!"));
+
+        Form2->LMDButton9->click();
+        EXPECT_TRUE(fake.errors.empty());
+        const std::string text = fake.settingsText();
+        EXPECT_NE(text.find("Anzahl=" + std::to_string(MaxEntries - 1) + "\r\n"),
+                  std::string::npos);
+        // Entries beyond the list are never written.
+        EXPECT_EQ(text.find("[Button_" + std::to_string(MaxEntries + 1) + "]"), std::string::npos);
+        EXPECT_EQ(Form2->ListBox1->count(), MaxEntries - 1);
+        break;
+    }
+    }
+}
+
+// Root reads any file, so for root the unreadable-file case runs in a child
+// that has become the unprivileged user "nobody" and owns the test's files.
+void startAsNobody(const HostileCase& c, FakeServices& fake) {
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    for (const auto& path : {fake.programDir(), fake.settingsFile()})
+        ASSERT_EQ(chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0) << path;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+            _exit(2);
+        startAndCheck(c, fake);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed (see above)";
+}
+
+class HostileSettings : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileSettings, BarAndOptionsListStartWithTheirDefaults) {
+    const HostileCase& c = GetParam();
+    FakeServices fake;
+    c.prepare(fake);
+    if (c.then == Then::AddIsRefused && geteuid() == 0)
+        startAsNobody(c, fake);
+    else
+        startAndCheck(c, fake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileSettings, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
