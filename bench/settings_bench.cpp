@@ -26,7 +26,7 @@ constexpr int Entries = 1000;
 // A program folder of its own with a settings file of Entries shortcuts,
 // removed again at the end.
 class SettingsFolder {
-  public:
+public:
     SettingsFolder() {
         std::string pattern = (fs::temp_directory_path() / "lanyx-bench-XXXXXX").string();
         dir_ = mkdtemp(pattern.data());
@@ -57,7 +57,7 @@ class SettingsFolder {
         utimensat(AT_FDCWD, path_.c_str(), times, 0);
     }
 
-  private:
+private:
     std::string dir_;
     std::string path_;
     std::string bytes_;

@@ -5,6 +5,6 @@
 // The About box of the bar's "Über..." button.
 class AboutBox : public QDialog {
     Q_OBJECT
-  public:
+public:
     explicit AboutBox(QWidget* parent = nullptr);
 };

@@ -16,7 +16,7 @@ namespace {
 
 // The list's rows keep the fixed height of 13 pixels whatever the font.
 class FixedRowDelegate : public QStyledItemDelegate {
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {

@@ -47,7 +47,7 @@ EntryValues readEntry(const TIniFile& ini, int n) {
 // that a write refused half-way can be answered by putting the earlier ones
 // back instead of leaving an entry half-shifted or doubled.
 class UndoableWrites {
-  public:
+public:
     explicit UndoableWrites(TIniFile& ini) : ini_(ini) {}
 
     void writeEntry(int n, const EntryValues& values) {
@@ -71,7 +71,7 @@ class UndoableWrites {
         }
     }
 
-  private:
+private:
     void write(const Key& key, const QString& missing, const QString& value) {
         QString before = ini_.readText(key, missing);
         ini_.writeText(key, value);
@@ -110,53 +110,42 @@ void swapEntries(TIniFile& ini, int k, int other) {
     });
 }
 
-} // namespace
-
-void TForm2::LMDButton1Click() {
-    const int row = selectedIndex(ListBox1);
+// Swaps the selected entry with its neighbour step places away (-1 above,
+// 1 below), or refuses at the end of the list, then reloads the list with
+// the moved entry selected.
+void moveSelected(TForm2& form, int step, const QString& refusal) {
+    const int row = selectedIndex(form.ListBox1);
     if (row < 0)
-        return askForSelection(this);
-    const int k = row + 1;
-    bool moved = false;
-    bool finished = false;
-    platform::reportingErrors([&] {
-        if (k == 1) {
-            refuseMove(this, QStringLiteral("Dieser Button ist bereits ganz Oben!"));
-        } else {
-            TIniFile ini(platform::settingsPath());
-            swapEntries(ini, k, k - 1);
-            moved = true;
-        }
-        finished = true;
-    });
-    if (!finished)
-        return;
-    reload();
-    selectRow(*ListBox1, moved ? row - 1 : row);
-}
-
-void TForm2::LMDButton2Click() {
-    const int row = selectedIndex(ListBox1);
-    if (row < 0)
-        return askForSelection(this);
+        return askForSelection(&form);
     const int k = row + 1;
     bool moved = false;
     bool finished = false;
     platform::reportingErrors([&] {
         TIniFile ini(platform::settingsPath());
-        // The stored count decides, not the list: the file is what is moved.
-        if (listedCount(ini) == k) {
-            refuseMove(this, QStringLiteral("Dieser Button ist bereits ganz Unten!"));
+        // Below, the stored count decides, not the list: the file is what is
+        // moved.
+        if (step < 0 ? k == 1 : listedCount(ini) == k) {
+            refuseMove(&form, refusal);
         } else {
-            swapEntries(ini, k, k + 1);
+            swapEntries(ini, k, k + step);
             moved = true;
         }
         finished = true;
     });
     if (!finished)
         return;
-    reload();
-    selectRow(*ListBox1, moved ? row + 1 : row);
+    form.reload();
+    selectRow(*form.ListBox1, moved ? row + step : row);
+}
+
+} // namespace
+
+void TForm2::LMDButton1Click() {
+    moveSelected(*this, -1, QStringLiteral("Dieser Button ist bereits ganz Oben!"));
+}
+
+void TForm2::LMDButton2Click() {
+    moveSelected(*this, 1, QStringLiteral("Dieser Button ist bereits ganz Unten!"));
 }
 
 void TForm2::Button5Click() {

@@ -16,8 +16,12 @@ Services& services() {
     return desktop;
 }
 
-void setServices(Services* services) { replacement = services; }
+void setServices(Services* services) {
+    replacement = services;
+}
 
-std::string settingsPath() { return settingsPathFor(services().programPath()); }
+std::string settingsPath() {
+    return settingsPathFor(services().programPath());
+}
 
 } // namespace platform

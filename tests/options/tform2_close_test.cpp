@@ -17,7 +17,7 @@ namespace {
 // whatever the running program is called, and keeps the settings file as
 // they stand when the restart is asked for.
 class RestartingServices : public FakeServices {
-  public:
+public:
     std::string programPath() override { return programDir() + "/lanyx-alt"; }
 
     std::optional<QString> startProgram(const QString& path) override {
@@ -41,7 +41,7 @@ void typeInto(SpinEdit* field, const QString& text) {
 }
 
 class Closing : public ::testing::Test {
-  protected:
+protected:
     void start() {
         windows.emplace();
         Form1->move(812, 140);

@@ -61,7 +61,7 @@ void click(QAbstractButton* button) {
 }
 
 class EntryOperations : public ::testing::Test {
-  protected:
+protected:
     // Writes the settings file and starts the two windows as the program does.
     void start(const std::string& settings) {
         fake.writeSettings(settings);

@@ -83,7 +83,7 @@ void chooseAsUser(int row) {
 }
 
 class MovesAndDeletes : public ::testing::Test {
-  protected:
+protected:
     void start(const std::string& settings) {
         fake.writeSettings(settings);
         windows.emplace();
@@ -207,7 +207,7 @@ TEST_F(MovesAndDeletes, OnlyEntryDeletedLeavesItsSectionAndCountZero) {
 // Lets this process write files of at most a given size, as a full disk or
 // a quota would; the kernel refuses the larger writes for root too.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &before_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -219,7 +219,7 @@ class FileSizeLimit {
         std::signal(SIGXFSZ, previousHandler_);
     }
 
-  private:
+private:
     rlimit before_{};
     void (*previousHandler_)(int) = nullptr;
 };

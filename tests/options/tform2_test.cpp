@@ -70,7 +70,7 @@ QString focusedControl() {
 }
 
 class OptionsWindow : public ::testing::Test {
-  protected:
+protected:
     FakeServices fake;
     TForm2 form;
 };
@@ -148,7 +148,7 @@ TEST_F(OptionsWindow, ColumnWidthTakesWholeNumbersFromOneUp) {
 }
 
 class OptionsList : public ::testing::Test {
-  protected:
+protected:
     // Writes the settings file, then creates the window as the program does.
     void open(const std::string& settings) {
         fake.writeSettings(settings);

@@ -7,7 +7,7 @@ namespace {
 
 // An X server of the test's own, as the one XWayland gives a Wayland session.
 class XServer {
-  public:
+public:
     XServer() {
         server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
@@ -20,7 +20,7 @@ class XServer {
     }
     const QString& display() const { return display_; }
 
-  private:
+private:
     QProcess server_;
     QString display_;
 };
@@ -33,7 +33,7 @@ struct ProbeCase {
 };
 
 class PreferX11Platform : public testing::TestWithParam<ProbeCase> {
-  protected:
+protected:
     static void SetUpTestSuite() { server = new XServer; }
     static void TearDownTestSuite() { delete server; }
     static inline XServer* server = nullptr;

@@ -5,13 +5,21 @@
 #include <fstream>
 #include <sstream>
 
-FakeServices::FakeServices() { platform::setServices(this); }
+FakeServices::FakeServices() {
+    platform::setServices(this);
+}
 
-FakeServices::~FakeServices() { platform::setServices(nullptr); }
+FakeServices::~FakeServices() {
+    platform::setServices(nullptr);
+}
 
-std::string FakeServices::programDir() const { return dir_.path().toStdString(); }
+std::string FakeServices::programDir() const {
+    return dir_.path().toStdString();
+}
 
-std::string FakeServices::settingsFile() const { return programDir() + "/lanyx.Ini"; }
+std::string FakeServices::settingsFile() const {
+    return programDir() + "/lanyx.Ini";
+}
 
 std::string FakeServices::settingsText() const {
     std::ifstream in(settingsFile(), std::ios::binary);
@@ -24,7 +32,9 @@ void FakeServices::writeSettings(const std::string& bytes) const {
     std::ofstream(settingsFile(), std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string FakeServices::programPath() { return programDir() + "/lx"; }
+std::string FakeServices::programPath() {
+    return programDir() + "/lx";
+}
 
 void FakeServices::openLink(QWidget*, const QString& file, const QString& parameters) {
     links.push_back({file, parameters});
@@ -40,9 +50,13 @@ void FakeServices::showMessage(QWidget*, const QString& text, const QString& cap
     messages.push_back({text, caption});
 }
 
-void FakeServices::showError(const QString& message) { errors.push_back(message); }
+void FakeServices::showError(const QString& message) {
+    errors.push_back(message);
+}
 
-void FakeServices::runModal(QDialog& dialog) { modalDialogTitles.push_back(dialog.windowTitle()); }
+void FakeServices::runModal(QDialog& dialog) {
+    modalDialogTitles.push_back(dialog.windowTitle());
+}
 
 std::optional<QString> FakeServices::chooseFile(QWidget*, const QString& lastFile) {
     offeredFiles.push_back(lastFile);

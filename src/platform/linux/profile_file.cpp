@@ -56,7 +56,7 @@ std::unordered_map<std::string, CachedFile>& cache() {
 
 // A file descriptor that is closed with its owner.
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0)
@@ -67,7 +67,7 @@ class Descriptor {
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
 
-  private:
+private:
     int fd_;
 };
 
@@ -168,7 +168,7 @@ std::string resolvedTarget(const std::string& path) {
 // directory rather than the file keeps the lock valid across replaces and
 // puts no lock file beside the settings.
 class DirectoryLock {
-  public:
+public:
     DirectoryLock(const std::string& directory, const std::string& path)
         : dir_(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (!dir_.valid())
@@ -179,7 +179,7 @@ class DirectoryLock {
     }
     int fd() const { return dir_.get(); }
 
-  private:
+private:
     Descriptor dir_;
 };
 
