@@ -19,8 +19,9 @@ QStyle* lookStyle(bool xp) {
 
 } // namespace
 
-LmdButton::LmdButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
-    setStyle(lookStyle(ctlXP_));
+LmdButton::LmdButton(const QString& caption, bool xp, QWidget* parent)
+    : QPushButton(caption, parent), ctlXP_(xp) {
+    setStyle(lookStyle(xp));
 }
 
 void LmdButton::setCtlXP(bool on) {

@@ -8,7 +8,8 @@
 class LmdButton : public QPushButton {
     Q_OBJECT
 public:
-    explicit LmdButton(const QString& caption, QWidget* parent = nullptr);
+    // The look is chosen at creation, as a change of style is costly.
+    LmdButton(const QString& caption, bool xp, QWidget* parent);
 
     // The XP look: on, the button is drawn in the Fusion style; off, in the
     // classic Windows style.

@@ -87,7 +87,7 @@ TForm1::TForm1() {
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
                                     void (TForm1::*handler)()) {
-        auto* button = new LmdButton(caption, this);
+        auto* button = new LmdButton(caption, false, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(0, top, 50, 20);
         connect(button, &QPushButton::clicked, this, handler);
@@ -176,11 +176,10 @@ void TForm1::AddBarEntry(const QString& Text, const QString& Link, TColor Color)
         if (kind == EntryKind::Separator) {
             control = separatorPanel(Text, Color, this);
         } else {
-            auto* button = new LmdButton(Text, this);
+            auto* button = new LmdButton(Text, CloseBut->ctlXP(), this);
             connect(button, &QPushButton::clicked, this,
                     [this, button] { BarButtonClick(button); });
             button->setToolTip(Link);
-            button->setCtlXP(CloseBut->ctlXP());
             button->setColor(Color);
             control = button;
         }

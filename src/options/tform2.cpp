@@ -35,7 +35,7 @@ Control* place(Control* control, const char* name, int left, int top, int width,
 
 LmdButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
                   int width, int height) {
-    return place(new LmdButton(caption, parent), name, left, top, width, height);
+    return place(new LmdButton(caption, false, parent), name, left, top, width, height);
 }
 
 // Captions keep their place; where the desktop's font is wider than the one

@@ -22,7 +22,7 @@ TEST(LmdButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LmdButton button(QStringLiteral("A"));
+        LmdButton button(QStringLiteral("A"), false, nullptr);
         button.setColor(c.before);
         button.setColor(c.color);
         EXPECT_EQ(button.color(), c.color);
@@ -31,10 +31,12 @@ TEST(LmdButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
 }
 
 TEST(LmdButton, TheLookSwitchesBetweenTwoSharedStyles) {
-    LmdButton first(QStringLiteral("A"));
-    LmdButton second(QStringLiteral("B"));
+    LmdButton first(QStringLiteral("A"), false, nullptr);
+    LmdButton second(QStringLiteral("B"), true, nullptr);
     EXPECT_FALSE(first.ctlXP());
     EXPECT_EQ(first.style()->name(), QStringLiteral("windows"));
+    EXPECT_TRUE(second.ctlXP());
+    EXPECT_EQ(second.style()->name(), QStringLiteral("fusion"));
 
     first.setCtlXP(true);
     second.setCtlXP(true);
