@@ -2,6 +2,7 @@
 #include "fake_services.h"
 #include "ini_file.h"
 #include "tform1.h"
+#include "zero_separated.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,14 +54,6 @@ std::string escaped(const QString& path) {
         out += c;
     }
     return out;
-}
-
-std::vector<std::string> zeroSeparated(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    return parts;
 }
 
 // The record that the started script leaves; empty when it never comes.

@@ -1,4 +1,5 @@
 #include "linux/start_detached.h"
+#include "zero_separated.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,14 +54,6 @@ QString recordingScript(const QTemporaryDir& dir) {
               "exec sleep 60\n",
               executable);
     return script;
-}
-
-std::vector<std::string> zeroSeparated(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    return parts;
 }
 
 // Whether the process has ended and been reaped: a zombie keeps its entry
