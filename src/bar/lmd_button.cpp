@@ -5,6 +5,11 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -15,6 +20,17 @@ QStyle* lookStyle(bool xp) {
     static QStyle* const fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     static QStyle* const classic = QStyleFactory::create(QStringLiteral("Windows"));
     return xp ? fusion : classic;
+}
+
+// One palette for all buttons of one colour. The styles cache what they
+// draw by palette, so buttons that shared no palette would each be drawn
+// and cached apart, which doubles the first paint of a long bar.
+const QPalette& colorPalette(const QPalette& desktop, const QColor& button) {
+    static std::map<std::pair<qint64, QRgb>, QPalette> palettes;
+    const auto [entry, added] = palettes.try_emplace({desktop.cacheKey(), button.rgb()}, desktop);
+    if (added)
+        entry->second.setColor(QPalette::Button, button);
+    return entry->second;
 }
 
 } // namespace
@@ -37,15 +53,18 @@ void LmdButton::setColor(TColor color) {
     // colour that this button was given before.
     const QPalette desktop = QApplication::palette(this);
     const auto shown = toQColor(color, desktop);
-    // A button in the desktop's own button colour keeps the shared palette:
-    // a palette of its own would make the style draw and cache it apart
-    // from all the others, which doubles the first paint of a long bar.
-    if (!shown || *shown == desktop.color(QPalette::Button)) {
-        if (testAttribute(Qt::WA_SetPalette))
-            setPalette(QPalette());
-        return;
-    }
-    QPalette own = desktop;
-    own.setColor(QPalette::Button, *shown);
-    setPalette(own);
+    if (!shown || *shown == desktop.color(QPalette::Button))
+        colorPalette_.reset();
+    else
+        colorPalette_ = colorPalette(desktop, *shown);
+    update();
+}
+
+void LmdButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (colorPalette_)
+        option.palette = *colorPalette_;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -2,7 +2,10 @@
 
 #include "colors.h"
 
+#include <QPalette>
 #include <QPushButton>
+
+#include <optional>
 
 // A push button that can be drawn in the XP look and in a colour of its own.
 class LmdButton : public QPushButton {
@@ -19,7 +22,15 @@ public:
     void setColor(TColor color);
     TColor color() const { return color_; }
 
+    // The palette the button is drawn with: its colour's, or the widget's
+    // own when it shows the desktop's button colour.
+    QPalette drawingPalette() const { return colorPalette_.value_or(palette()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool ctlXP_ = false;
     TColor color_ = clBtnFace;
+    std::optional<QPalette> colorPalette_;
 };

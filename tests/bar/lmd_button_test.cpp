@@ -1,6 +1,8 @@
 #include "lmd_button.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ TEST(LmdButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
         button.setColor(c.before);
         button.setColor(c.color);
         EXPECT_EQ(button.color(), c.color);
-        EXPECT_EQ(button.palette().color(QPalette::Button), c.shown);
+        EXPECT_EQ(button.drawingPalette().color(QPalette::Button), c.shown);
     }
 }
 
@@ -48,6 +50,24 @@ TEST(LmdButton, TheLookSwitchesBetweenTwoSharedStyles) {
     second.setCtlXP(false);
     EXPECT_EQ(first.style()->name(), QStringLiteral("windows"));
     EXPECT_EQ(first.style(), second.style());
+}
+
+// Buttons of one colour are drawn with one palette, so the style caches
+// their look once; and the colour is what the button paints.
+TEST(LmdButton, ButtonsOfOneColourShareTheirPaletteAndPaintIt) {
+    LmdButton first(QStringLiteral("A"), false, nullptr);
+    LmdButton second(QStringLiteral("B"), false, nullptr);
+    LmdButton other(QStringLiteral("C"), false, nullptr);
+    first.setColor(255);
+    second.setColor(255);
+    other.setColor(0x00FF0000);
+
+    EXPECT_EQ(first.drawingPalette().cacheKey(), second.drawingPalette().cacheKey());
+    EXPECT_NE(first.drawingPalette().cacheKey(), other.drawingPalette().cacheKey());
+
+    first.resize(60, 20);
+    const QImage drawn = first.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(5, 10), QColor(255, 0, 0));
 }
 
 } // namespace
