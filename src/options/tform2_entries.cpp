@@ -20,6 +20,22 @@ void placeOnBar(const QString& text, const QString& link) {
     ++BarEntryNo;
 }
 
+// Adds a separator or column break: its text and marker link, then the new
+// count. Such entries carry no colour of their own, so none is written.
+void addMarkerEntry(TForm2& form, const QString& text, const QString& link) {
+    platform::reportingErrors([&] {
+        const int n = nextEntryNumber(form.ListBox1);
+        {
+            TIniFile ini(platform::settingsPath());
+            ini.writeText(keys::entryText(n), text);
+            ini.writeText(keys::entryLink(n), link);
+            ini.writeInteger(keys::Anzahl, n);
+        }
+        placeOnBar(text, link);
+        form.reload();
+    });
+}
+
 } // namespace
 
 // A write the file refuses ends each operation at that write: what follows
@@ -74,30 +90,9 @@ void TForm2::Button2Click() {
 }
 
 void TForm2::Button8Click() {
-    platform::reportingErrors([this] {
-        const int n = nextEntryNumber(ListBox1);
-        const QString text = Edit1->text();
-        {
-            TIniFile ini(platform::settingsPath());
-            ini.writeText(keys::entryText(n), text);
-            ini.writeText(keys::entryLink(n), SeparatorLink);
-            ini.writeInteger(keys::Anzahl, n);
-        }
-        placeOnBar(text, SeparatorLink);
-        reload();
-    });
+    addMarkerEntry(*this, Edit1->text(), SeparatorLink);
 }
 
 void TForm2::LMDButton11Click() {
-    platform::reportingErrors([this] {
-        const int n = nextEntryNumber(ListBox1);
-        {
-            TIniFile ini(platform::settingsPath());
-            ini.writeText(keys::entryText(n), ColumnBreakText);
-            ini.writeText(keys::entryLink(n), ColumnBreakLink);
-            ini.writeInteger(keys::Anzahl, n);
-        }
-        placeOnBar(ColumnBreakText, ColumnBreakLink);
-        reload();
-    });
+    addMarkerEntry(*this, ColumnBreakText, ColumnBreakLink);
 }
