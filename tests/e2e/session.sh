@@ -1,0 +1,61 @@
+# Sourced by the end-to-end tests: a private X server, a folder for the
+# program and its settings, and the few steps every test takes with them.
+# The sourcing script sets "name" first; it is used in failure messages.
+
+work=$(mktemp -d)
+started_pids=()
+xvfb_pid=
+
+cleanup() {
+  local pid
+  for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "$name: $*" >&2; exit 1; }
+
+# Starts Xvfb on a display it picks itself, so parallel tests never race for
+# one, and points DISPLAY and Qt at it. Arguments: the screen size, WxH.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  local _
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$work/display")"
+  export QT_QPA_PLATFORM=xcb
+}
+
+# Starts a program in the background and remembers it for the cleanup; its
+# process id is in "last_pid".
+start() {
+  "$@" &
+  last_pid=$!
+  started_pids+=("$last_pid")
+}
+
+# The id of the first visible window whose title is exactly $1.
+wait_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Clicks window $1 at client position $2,$3 and gives the program a moment.
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+  sleep 0.2
+}
+
+# Waits up to ten seconds for process $1 to end; false if it still runs.
+wait_gone() {
+  local _
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+
+# X, Y, WIDTH and HEIGHT of window $1 on one line.
+geometry() {
+  xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '
+}
