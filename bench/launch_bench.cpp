@@ -43,7 +43,7 @@ void clickToRunning(benchmark::State& state) {
         << "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=Los\r\nLink=" << script << ' ' << pipe
         << "\r\n";
 
-    TForm1 bar;
+    TForm1 bar([] { return false; });
     bar.FormCreate();
     QAbstractButton* button = nullptr;
     for (auto* child : bar.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))

@@ -1,6 +1,5 @@
 #include "display.h"
-#include "tform1.h"
-#include "tform2.h"
+#include "program_windows.h"
 
 #include <QApplication>
 #include <QFont>
@@ -18,15 +17,6 @@ int main(int argc, char** argv) {
     font.setPointSize(8);
     QApplication::setFont(font);
 
-    Form1 = new TForm1;
-    Form1->FormCreate();
-    Form1->show();
-
-    Form2 = new TForm2;
-    Form2->FormCreate();
-
-    const int result = QApplication::exec();
-    delete Form2;
-    delete Form1;
-    return result;
+    ProgramWindows windows;
+    return QApplication::exec();
 }

@@ -21,25 +21,25 @@ constexpr std::int32_t columnGap = 2;
 
 BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame& frame) {
     BarPlacement result{std::nullopt, state, frame};
-    const std::int32_t row = addTimes(state.entryNo, -1, state.columnStartNo);
+    const std::int32_t row = addTimes(state.BarEntryNo, -1, state.BarColumnStartNo);
 
     switch (kind) {
     case EntryKind::Separator:
         result.rect =
-            BarRect{state.columnLeft, addTimes(-15, rowPitch, row), state.buttonWidth, 16};
+            BarRect{state.BarColumnLeft, addTimes(-15, rowPitch, row), state.BarButtonWidth, 16};
         break;
     case EntryKind::ColumnBreak: {
         BarState& next = result.state;
-        next.columnCount = addTimes(next.columnCount, 1);
-        next.columnStartNo = state.entryNo;
-        const std::int32_t pitch = addTimes(next.buttonWidth, columnGap);
-        next.columnLeft = addTimes(0, next.columnCount - std::int64_t{1}, pitch);
-        result.frame.clientWidth = addTimes(columnGap, pitch, next.columnCount);
+        next.BarColumnCount = addTimes(next.BarColumnCount, 1);
+        next.BarColumnStartNo = state.BarEntryNo;
+        const std::int32_t pitch = addTimes(next.BarButtonWidth, columnGap);
+        next.BarColumnLeft = addTimes(0, next.BarColumnCount - std::int64_t{1}, pitch);
+        result.frame.clientWidth = addTimes(columnGap, pitch, next.BarColumnCount);
         break;
     }
     case EntryKind::Shortcut:
         result.rect =
-            BarRect{state.columnLeft, addTimes(-17, rowPitch, row), state.buttonWidth, 20};
+            BarRect{state.BarColumnLeft, addTimes(-17, rowPitch, row), state.BarButtonWidth, 20};
         break;
     }
     const std::int32_t bottom = result.rect ? addTimes(result.rect->top, result.rect->height) : 0;

@@ -8,11 +8,11 @@
 // The bar module state as one value, so that the layout can be worked out
 // without the globals and without any widget.
 struct BarState {
-    std::int32_t entryNo = 1;
-    std::int32_t buttonWidth = 50;
-    std::int32_t columnCount = 1;
-    std::int32_t columnStartNo = 0;
-    std::int32_t columnLeft = 0;
+    std::int32_t BarEntryNo = 1;       // number of the entry being placed
+    std::int32_t BarButtonWidth = 50;  // width of buttons, separators, columns
+    std::int32_t BarColumnCount = 1;   // columns begun so far
+    std::int32_t BarColumnStartNo = 0; // BarEntryNo at the break that began this column
+    std::int32_t BarColumnLeft = 0;    // left edge of the current column
 };
 
 // What of the bar window the layout moves: the tops of the fixed buttons
@@ -43,6 +43,6 @@ struct BarPlacement {
     BarFrame frame;
 };
 
-// Places one entry of the given kind at the row that state.entryNo gives.
-// The caller advances entryNo afterwards; only the column fields change here.
+// Places one entry of the given kind at the row that state.BarEntryNo gives.
+// The caller advances BarEntryNo afterwards; only the column fields change here.
 BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame& frame);

@@ -1,15 +1,13 @@
 #include "tform1.h"
 
 #include "about_box.h"
-#include "bar_layout.h"
-#include "bar_state.h"
 #include "entry.h"
 #include "ini_file.h"
 #include "keys.h"
 #include "link_split.h"
 #include "qt_colors.h"
 #include "services.h"
-#include "tform2.h"
+#include "stored_entry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,8 +15,7 @@
 #include <QScreen>
 
 #include <cstdint>
-
-TForm1* Form1 = nullptr;
+#include <utility>
 
 namespace {
 
@@ -63,19 +60,10 @@ QLabel* separatorPanel(const QString& caption, TColor color, QWidget* bar) {
     return panel;
 }
 
-BarState currentState() {
-    return {BarEntryNo, BarButtonWidth, BarColumnCount, BarColumnStartNo, BarColumnLeft};
-}
-
-void storeState(const BarState& state) {
-    BarColumnCount = state.columnCount;
-    BarColumnStartNo = state.columnStartNo;
-    BarColumnLeft = state.columnLeft;
-}
-
 } // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(std::function<bool()> placeRemembered)
+    : placeRemembered_(std::move(placeRemembered)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -99,10 +87,10 @@ TForm1::TForm1() {
 }
 
 void TForm1::FormCreate() {
-    BarColumnCount = 1;
-    BarColumnStartNo = 0;
-    BarColumnLeft = 0;
-    BarEntryNo = 1;
+    layout_.BarColumnCount = 1;
+    layout_.BarColumnStartNo = 0;
+    layout_.BarColumnLeft = 0;
+    layout_.BarEntryNo = 1;
 
     const std::string path = platform::settingsPath();
     int count = 0;
@@ -111,7 +99,7 @@ void TForm1::FormCreate() {
         count = placedEntryCount(ini.readInteger(keys::Anzahl, 0));
         setFixedWidth(
             widthOr(ini.readInteger(keys::FBreite, defaultClientWidth), defaultClientWidth));
-        BarButtonWidth =
+        layout_.BarButtonWidth =
             widthOr(ini.readInteger(keys::BBreite, defaultButtonWidth), defaultButtonWidth);
         // The bar asks for its stored place only when told to; the options
         // window's check box offers it by default.
@@ -126,17 +114,8 @@ void TForm1::FormCreate() {
     }
 
     for (int n = 1; n <= count; ++n) {
-        QString text;
-        QString link;
-        TColor color = clBtnFace;
-        {
-            const TIniFile ini(path);
-            text = ini.readText(keys::entryText(n), MissingValue);
-            link = ini.readText(keys::entryLink(n), MissingValue);
-            color = ini.readInteger(keys::entryColor(n), clBtnFace);
-        }
-        AddBarEntry(text, link, color);
-        BarEntryNo = n + 1;
+        const StoredEntry entry = readEntry(TIniFile(path), n, clBtnFace);
+        AddBarEntry(entry.text, entry.link, *entry.color);
     }
 
     // A place stored while another monitor was attached would keep the bar
@@ -146,7 +125,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::OptionClick() {
-    Form2->show();
+    emit optionsRequested();
 }
 
 void TForm1::AboutClick() {
@@ -155,9 +134,9 @@ void TForm1::AboutClick() {
 }
 
 void TForm1::CloseButClick() {
-    platform::reportingErrors([this] {
-        // What counts is the check box as it stands now, saved or not.
-        if (Form2->LMDCheckBox1->isChecked()) {
+    platform::reportingErrors(this, [this] {
+        // What counts is the choice as it stands now, saved or not.
+        if (placeRemembered_()) {
             TIniFile ini(platform::settingsPath());
             ini.writeInteger(keys::X, x());
             ini.writeInteger(keys::Y, y());
@@ -169,7 +148,7 @@ void TForm1::CloseButClick() {
 void TForm1::AddBarEntry(const QString& Text, const QString& Link, TColor Color) {
     const EntryKind kind = entryKind(Link);
     const BarFrame frame{Option->y(), About->y(), CloseBut->y(), width(), height()};
-    const BarPlacement placed = placeBarEntry(kind, currentState(), frame);
+    const BarPlacement placed = placeBarEntry(kind, layout_, frame);
 
     if (placed.rect) {
         QWidget* control = nullptr;
@@ -188,7 +167,8 @@ void TForm1::AddBarEntry(const QString& Text, const QString& Link, TColor Color)
         control->show();
     }
 
-    storeState(placed.state);
+    layout_ = placed.state;
+    ++layout_.BarEntryNo;
     setFixedSize(placed.frame.clientWidth, placed.frame.clientHeight);
     Option->setGeometry(0, placed.frame.optionTop, width(), Option->height());
     About->setGeometry(0, placed.frame.aboutTop, width(), About->height());

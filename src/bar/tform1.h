@@ -1,9 +1,12 @@
 #pragma once
 
+#include "bar_layout.h"
 #include "colors.h"
 #include "lmd_button.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QAbstractButton;
 
@@ -12,7 +15,9 @@ class QAbstractButton;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1();
+    // placeRemembered tells, when "Beenden" is clicked, whether the bar's
+    // place is to be saved.
+    explicit TForm1(std::function<bool()> placeRemembered);
 
     LmdButton* Option;
     LmdButton* About;
@@ -23,13 +28,20 @@ public:
     void AboutClick();
     void CloseButClick();
 
-    // Places one entry at the row that BarEntryNo gives; the caller advances
-    // BarEntryNo afterwards.
+    // Places one entry at the row that BarEntryNo gives and advances
+    // BarEntryNo to the next row.
     void AddBarEntry(const QString& Text, const QString& Link, TColor Color);
     void BarButtonClick(QAbstractButton* Sender);
 
+    const BarState& layoutState() const { return layout_; }
+
+signals:
+    void optionsRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-};
 
-extern TForm1* Form1;
+private:
+    std::function<bool()> placeRemembered_;
+    BarState layout_;
+};

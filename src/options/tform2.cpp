@@ -4,13 +4,13 @@
 #include "ini_file.h"
 #include "selected_index.h"
 #include "services.h"
+#include "stored_entry.h"
 
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <climits>
-
-TForm2* Form2 = nullptr;
+#include <utility>
 
 namespace {
 
@@ -59,7 +59,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, i
 
 } // namespace
 
-TForm2::TForm2() {
+TForm2::TForm2(std::function<QPoint()> barPlace) : barPlace_(std::move(barPlace)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Optionen"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
@@ -149,7 +149,7 @@ TForm2::~TForm2() {
 }
 
 void TForm2::FormCreate() {
-    platform::reportingErrors([this] {
+    platform::reportingErrors(this, [this] {
         int count = 0;
         {
             TIniFile ini(platform::settingsPath());
@@ -162,15 +162,11 @@ void TForm2::FormCreate() {
             SpinEdit1->setValue(ini.readInteger(keys::BBreite, 50));
         }
         for (int n = 1; n <= count; ++n) {
-            QString text;
-            QString link;
-            {
-                TIniFile ini(platform::settingsPath());
-                text = ini.readText(keys::entryText(n), MissingValue);
-                link = ini.readText(keys::entryLink(n), MissingValue);
-            }
-            ListBox1->addItem(text.isEmpty() && link == SeparatorLink ? QStringLiteral("======")
-                                                                      : text);
+            // The list shows no colour, so its fallback is of no account here.
+            const StoredEntry entry = readEntry(TIniFile(platform::settingsPath()), n, clNone);
+            ListBox1->addItem(entry.text.isEmpty() && entry.link == SeparatorLink
+                                  ? QStringLiteral("======")
+                                  : entry.text);
         }
     });
 }
@@ -186,12 +182,12 @@ void TForm2::reload() {
 
 void TForm2::ListBox1Click() {
     const int n = selectedIndex(ListBox1) + 1;
-    platform::reportingErrors([this, n] {
-        TIniFile ini(platform::settingsPath());
-        Edit1->setText(ini.readText(keys::entryText(n), MissingValue));
-        Edit2->setText(ini.readText(keys::entryLink(n), MissingValue));
+    platform::reportingErrors(this, [this, n] {
         // Separators and column breaks carry no colour of their own.
-        LMDSimplePanel1->setColor(ini.readInteger(keys::entryColor(n), clNone));
+        const StoredEntry entry = readEntry(TIniFile(platform::settingsPath()), n, clNone);
+        Edit1->setText(entry.text);
+        Edit2->setText(entry.link);
+        LMDSimplePanel1->setColor(*entry.color);
     });
 }
 

@@ -12,12 +12,15 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <functional>
+
 // The options window: the entry list with its editing fields and
 // operations, the program options, and "&Schließen".
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    TForm2();
+    // barPlace tells where the bar stands, for "&Schließen" to save.
+    explicit TForm2(std::function<QPoint()> barPlace);
     ~TForm2() override;
 
     QGroupBox* GroupBox1;
@@ -70,10 +73,13 @@ public:
 
     void Button4Click();
 
+signals:
+    // An entry was added to the file; the bar shows it at once.
+    void entryAdded(const QString& text, const QString& link);
+
 private:
+    std::function<QPoint()> barPlace_;
     // What the file and colour dialogs offer when they open again.
     QString lastChosenFile_;
     TColor lastChosenColor_ = 0;
 };
-
-extern TForm2* Form2;

@@ -1,9 +1,8 @@
-#include "bar_state.h"
 #include "entry.h"
 #include "ini_file.h"
 #include "selected_index.h"
 #include "services.h"
-#include "tform1.h"
+#include "stored_entry.h"
 #include "tform2.h"
 
 namespace {
@@ -13,25 +12,17 @@ int nextEntryNumber(const QListWidget* list) {
     return list->count() + 1;
 }
 
-// Shows an added entry on the running bar at once, in the face colour; the
-// stored colour shows once the bar is next built from the file.
-void placeOnBar(const QString& text, const QString& link) {
-    Form1->AddBarEntry(text, link, clBtnFace);
-    ++BarEntryNo;
-}
-
 // Adds a separator or column break: its text and marker link, then the new
 // count. Such entries carry no colour of their own, so none is written.
 void addMarkerEntry(TForm2& form, const QString& text, const QString& link) {
-    platform::reportingErrors([&] {
+    platform::reportingErrors(&form, [&] {
         const int n = nextEntryNumber(form.ListBox1);
         {
             TIniFile ini(platform::settingsPath());
-            ini.writeText(keys::entryText(n), text);
-            ini.writeText(keys::entryLink(n), link);
+            writeEntry(ini, n, {text, link, std::nullopt});
             ini.writeInteger(keys::Anzahl, n);
         }
-        placeOnBar(text, link);
+        emit form.entryAdded(text, link);
         form.reload();
     });
 }
@@ -42,7 +33,7 @@ void addMarkerEntry(TForm2& form, const QString& text, const QString& link) {
 // it, the placement on the bar and the reload included, does not happen.
 
 void TForm2::Button3Click() {
-    platform::reportingErrors([this] {
+    platform::reportingErrors(this, [this] {
         if (Edit1->text().isEmpty()) {
             platform::services().showMessage(
                 this, QStringLiteral("Bitte füllen Sie erst das Formular aus!"),
@@ -53,12 +44,10 @@ void TForm2::Button3Click() {
             const QString link = Edit2->text();
             {
                 TIniFile ini(platform::settingsPath());
-                ini.writeText(keys::entryText(n), text);
-                ini.writeText(keys::entryLink(n), link);
+                writeEntry(ini, n, {text, link, LMDSimplePanel1->color()});
                 ini.writeInteger(keys::Anzahl, n);
-                ini.writeInteger(keys::entryColor(n), LMDSimplePanel1->color());
             }
-            placeOnBar(text, link);
+            emit entryAdded(text, link);
             Edit1->clear();
             Edit2->clear();
         }
@@ -67,7 +56,7 @@ void TForm2::Button3Click() {
 }
 
 void TForm2::Button2Click() {
-    platform::reportingErrors([this] {
+    platform::reportingErrors(this, [this] {
         const QString text = Edit1->text();
         const int n = selectedIndex(ListBox1) + 1;
         if (!text.isEmpty() && n == 0) {
@@ -78,9 +67,7 @@ void TForm2::Button2Click() {
         } else if (!text.isEmpty()) {
             {
                 TIniFile ini(platform::settingsPath());
-                ini.writeText(keys::entryText(n), text);
-                ini.writeText(keys::entryLink(n), Edit2->text());
-                ini.writeInteger(keys::entryColor(n), LMDSimplePanel1->color());
+                writeEntry(ini, n, {text, Edit2->text(), LMDSimplePanel1->color()});
             }
             Edit1->clear();
             Edit2->clear();

@@ -4,6 +4,7 @@
 #include "ini_file.h"
 #include "selected_index.h"
 #include "services.h"
+#include "stored_entry.h"
 
 #include <QSignalBlocker>
 
@@ -29,18 +30,10 @@ void refuseMove(QWidget* owner, const QString& text) {
     platform::services().showMessage(owner, text, QStringLiteral("Nicht möglich"));
 }
 
-struct EntryValues {
-    QString text;
-    QString link;
-    TColor color;
-};
-
 // An entry as the moves copy it: a missing key reads as its default, so the
 // entry lands with all three keys wherever it goes.
-EntryValues readEntry(const TIniFile& ini, int n) {
-    return {ini.readText(keys::entryText(n), MissingValue),
-            ini.readText(keys::entryLink(n), MissingValue),
-            ini.readInteger(keys::entryColor(n), clBtnFace)};
+StoredEntry movedEntry(const TIniFile& ini, int n) {
+    return readEntry(ini, n, clBtnFace);
 }
 
 // The writes of one move or delete. Each remembers what its key held, so
@@ -50,13 +43,13 @@ class UndoableWrites {
 public:
     explicit UndoableWrites(TIniFile& ini) : ini_(ini) {}
 
-    void writeEntry(int n, const EntryValues& values) {
+    void writeEntry(int n, const StoredEntry& values) {
         // A missing text or link reads as "Leer" everywhere, a missing or
         // empty colour as each reader's default, so these stand in for a
         // missing key when it is put back.
         write(keys::entryText(n), MissingValue, values.text);
         write(keys::entryLink(n), MissingValue, values.link);
-        write(keys::entryColor(n), QString(), QString::number(values.color));
+        write(keys::entryColor(n), QString(), QString::number(*values.color));
     }
 
     void writeCount(std::int32_t count) { write(keys::Anzahl, QString(), QString::number(count)); }
@@ -102,8 +95,8 @@ std::int32_t listedCount(const TIniFile& ini) {
 }
 
 void swapEntries(TIniFile& ini, int k, int other) {
-    const EntryValues moving = readEntry(ini, k);
-    const EntryValues displaced = readEntry(ini, other);
+    const StoredEntry moving = movedEntry(ini, k);
+    const StoredEntry displaced = movedEntry(ini, other);
     allOrNothing(ini, [&](UndoableWrites& log) {
         log.writeEntry(k, displaced);
         log.writeEntry(other, moving);
@@ -119,8 +112,7 @@ void moveSelected(TForm2& form, int step, const QString& refusal) {
         return askForSelection(&form);
     const int k = row + 1;
     bool moved = false;
-    bool finished = false;
-    platform::reportingErrors([&] {
+    const bool finished = platform::reportingErrors(&form, [&] {
         TIniFile ini(platform::settingsPath());
         // Below, the stored count decides, not the list: the file is what is
         // moved.
@@ -130,7 +122,6 @@ void moveSelected(TForm2& form, int step, const QString& refusal) {
             swapEntries(ini, k, k + step);
             moved = true;
         }
-        finished = true;
     });
     if (!finished)
         return;
@@ -153,19 +144,17 @@ void TForm2::Button5Click() {
     if (row < 0)
         return askForSelection(this);
     const int k = row + 1;
-    bool finished = false;
-    platform::reportingErrors([&] {
+    const bool finished = platform::reportingErrors(this, [&] {
         TIniFile ini(platform::settingsPath());
         const std::int32_t n = listedCount(ini);
         // Each following entry moves down one number; the old last section
         // stays behind above the count, where no reader looks.
         allOrNothing(ini, [&](UndoableWrites& log) {
             for (std::int32_t b = k; b < n; ++b)
-                log.writeEntry(b, readEntry(ini, b + 1));
+                log.writeEntry(b, movedEntry(ini, b + 1));
             if (k <= n)
                 log.writeCount(n - 1);
         });
-        finished = true;
     });
     if (!finished)
         return;

@@ -1,27 +1,21 @@
 #include "desktop_services.h"
 
-#include "linux/launch.h"
-#include "linux/start_detached.h"
+#include "launch.h"
+#include "program_files.h"
 #include "qt_colors.h"
+#include "start_detached.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <filesystem>
 #include <iostream>
 
 namespace platform {
 
 std::string DesktopServices::programPath() {
-    // The kernel's link names the real file, so a symbolic link to the
-    // program does not move the settings to the link's folder.
-    std::error_code error;
-    const auto real = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        return real.string();
-    return QCoreApplication::applicationFilePath().toStdString();
+    return runningProgramPath();
 }
 
 void DesktopServices::openLink(QWidget* owner, const QString& file, const QString& parameters) {
@@ -45,9 +39,9 @@ void DesktopServices::showMessage(QWidget* owner, const QString& text, const QSt
     box.exec();
 }
 
-void DesktopServices::showError(const QString& message) {
+void DesktopServices::showError(QWidget* owner, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lanyx"), message + u'.', QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    owner);
     box.exec();
 }
 

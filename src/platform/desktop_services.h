@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The services of a Linux desktop: links open through our own stand-in for
+// The services of a Linux desktop: links open through our own replacement for
 // a desktop shell, and messages and dialogs are Qt's.
 class DesktopServices : public Services {
 public:
@@ -12,7 +12,7 @@ public:
     void openLink(QWidget* owner, const QString& file, const QString& parameters) override;
     std::optional<QString> startProgram(const QString& path) override;
     void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
-    void showError(const QString& message) override;
+    void showError(QWidget* owner, const QString& message) override;
     void runModal(QDialog& dialog) override;
     std::optional<QString> chooseFile(QWidget* owner, const QString& lastFile) override;
     std::optional<TColor> chooseColor(QWidget* owner, TColor lastColor) override;

@@ -1,7 +1,7 @@
 #include "services.h"
 
 #include "desktop_services.h"
-#include "ini_file.h"
+#include "program_files.h"
 
 namespace platform {
 
@@ -22,6 +22,10 @@ void setServices(Services* services) {
 
 std::string settingsPath() {
     return settingsPathFor(services().programPath());
+}
+
+QString restartPath() {
+    return QString::fromStdString(restartPathFor(services().programPath()));
 }
 
 } // namespace platform

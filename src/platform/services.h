@@ -32,9 +32,9 @@ public:
     // A modal message box: text, caption, one OK button, no icon.
     virtual void showMessage(QWidget* owner, const QString& text, const QString& caption) = 0;
 
-    // The application's error report: the message followed by a full stop,
-    // caption "Lanyx", an error icon and an OK button.
-    virtual void showError(const QString& message) = 0;
+    // The application's error report, over the window owner: the message
+    // followed by a full stop, caption "Lanyx", an error icon and an OK button.
+    virtual void showError(QWidget* owner, const QString& message) = 0;
 
     // Runs a dialog modally and returns when the user closes it.
     virtual void runModal(QDialog& dialog) = 0;
@@ -55,13 +55,19 @@ void setServices(Services* replacement);
 // The settings file of the running program, formed anew at every call.
 std::string settingsPath();
 
-// Runs a handler's work; an error raised in it goes to the error report and
-// ends only that work, as the application's standard handling would.
-template <typename Work> void reportingErrors(Work&& work) {
+// The program file that a restart starts.
+QString restartPath();
+
+// Runs a handler's work; an error raised in it goes to the error report over
+// the window owner and ends only that work, as the application's standard
+// handling would. True when the work finished.
+template <typename Work> bool reportingErrors(QWidget* owner, Work&& work) {
     try {
         work();
+        return true;
     } catch (const std::exception& error) {
-        services().showError(QString::fromUtf8(error.what()));
+        services().showError(owner, QString::fromUtf8(error.what()));
+        return false;
     }
 }
 

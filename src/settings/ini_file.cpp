@@ -73,10 +73,3 @@ void TIniFile::writeInteger(const Key& key, std::int32_t value) {
 void TIniFile::writeFlag(const Key& key, bool value) {
     writeText(key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
-
-std::string settingsPathFor(const std::string& programPath) {
-    const std::size_t slash = programPath.rfind('/');
-    if (slash == std::string::npos)
-        return "lanyx.Ini";
-    return programPath.substr(0, slash) + "/lanyx.Ini";
-}

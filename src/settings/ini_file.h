@@ -41,6 +41,3 @@ private:
     // Whether this access has looked at the file on disk yet.
     mutable bool looked_ = false;
 };
-
-// The settings file beside the program file programPath.
-std::string settingsPathFor(const std::string& programPath);

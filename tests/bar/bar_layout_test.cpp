@@ -11,7 +11,7 @@ constexpr auto S = EntryKind::Shortcut;
 constexpr auto P = EntryKind::Separator;
 constexpr auto B = EntryKind::ColumnBreak;
 
-// Places the kinds in order as the bar's start does, advancing entryNo
+// Places the kinds in order as the bar's start does, advancing BarEntryNo
 // after each, and returns every step's result.
 std::vector<BarPlacement> placeAll(const std::vector<EntryKind>& kinds, BarState state,
                                    BarFrame frame) {
@@ -20,7 +20,7 @@ std::vector<BarPlacement> placeAll(const std::vector<EntryKind>& kinds, BarState
         steps.push_back(placeBarEntry(kind, state, frame));
         state = steps.back().state;
         frame = steps.back().frame;
-        ++state.entryNo;
+        ++state.BarEntryNo;
     }
     return steps;
 }
@@ -34,11 +34,11 @@ void expectFrame(const BarFrame& actual, const BarFrame& expected) {
 }
 
 void expectState(const BarState& actual, const BarState& expected) {
-    EXPECT_EQ(actual.entryNo, expected.entryNo);
-    EXPECT_EQ(actual.buttonWidth, expected.buttonWidth);
-    EXPECT_EQ(actual.columnCount, expected.columnCount);
-    EXPECT_EQ(actual.columnStartNo, expected.columnStartNo);
-    EXPECT_EQ(actual.columnLeft, expected.columnLeft);
+    EXPECT_EQ(actual.BarEntryNo, expected.BarEntryNo);
+    EXPECT_EQ(actual.BarButtonWidth, expected.BarButtonWidth);
+    EXPECT_EQ(actual.BarColumnCount, expected.BarColumnCount);
+    EXPECT_EQ(actual.BarColumnStartNo, expected.BarColumnStartNo);
+    EXPECT_EQ(actual.BarColumnLeft, expected.BarColumnLeft);
 }
 
 TEST(BarLayout, WorkedExamplePlacesEveryRowAndMovesTheFixedButtons) {
@@ -63,11 +63,11 @@ TEST(BarLayout, WorkedExamplePlacesEveryRowAndMovesTheFixedButtons) {
         SCOPED_TRACE(testing::Message() << "entry " << i + 1);
         const BarPlacement placed = placeBarEntry(rows[i].kind, state, frame);
         EXPECT_EQ(placed.rect, rows[i].rect);
-        EXPECT_EQ(placed.state.entryNo, state.entryNo) << "the caller advances it";
+        EXPECT_EQ(placed.state.BarEntryNo, state.BarEntryNo) << "the caller advances it";
         expectFrame(placed.frame, rows[i].after);
         state = placed.state;
         frame = placed.frame;
-        ++state.entryNo;
+        ++state.BarEntryNo;
     }
     expectState(state, {8, 50, 2, 5, 52});
 }
@@ -153,7 +153,7 @@ TEST(BarLayout, EdgeCases) {
             EXPECT_EQ(steps[i].rect, c.rects[i]) << "entry " << i + 1;
         BarState last = steps.empty() ? start : steps.back().state;
         if (!steps.empty())
-            ++last.entryNo;
+            ++last.BarEntryNo;
         expectFrame(steps.empty() ? frame : steps.back().frame, c.after);
         expectState(last, c.finalState);
     }
@@ -164,7 +164,7 @@ TEST(BarLayout, AbsurdWidthsStayInTheIntegerRange) {
     const BarState wide{1, most, 1, 0, 0};
     const BarPlacement broken = placeBarEntry(B, wide, BarFrame{});
     EXPECT_EQ(broken.frame.clientWidth, most);
-    EXPECT_EQ(broken.state.columnLeft, most);
+    EXPECT_EQ(broken.state.BarColumnLeft, most);
 
     const BarState farDown{most, 50, 1, 0, 0};
     const BarPlacement placed = placeBarEntry(S, farDown, BarFrame{});

@@ -22,7 +22,7 @@ TEST_P(SplitLink, CutsAtTheFirstSlashTakingTheCharacterBeforeIt) {
 INSTANTIATE_TEST_SUITE_P(
     Links, SplitLink,
     testing::Values(
-        // The worked examples.
+        // Links as Windows writes them, and how the first slash cuts them.
         SplitCase{u"C:\\Programme\\x.exe /min", u"C:\\Programme\\x.exe", u"/min"},
         SplitCase{u"C:\\x.exe /a /b", u"C:\\x.exe", u"/a /b"},
         SplitCase{u"C:\\Programme\\x.exe", u"C:\\Programme\\x.exe", u""},

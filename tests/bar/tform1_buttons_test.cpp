@@ -1,8 +1,8 @@
 #include "about_box.h"
-#include "bar_fixture.h"
+#include "fake_services.h"
 #include "ini_file.h"
+#include "program_windows.h"
 #include "services.h"
-#include "tform2.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,19 +10,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
 // The bar shown as at start, with the options window beside it.
-struct ShownBar : BuiltBar {
-    TForm2 options;
+struct ShownBar {
+    FakeServices fake;
+    std::optional<ProgramWindows> windows;
+    TForm1* bar = nullptr;
+    TForm2* options = nullptr;
 
-    explicit ShownBar(const std::optional<std::string>& settings = std::nullopt)
-        : BuiltBar(settings) {
-        Form2 = &options;
-        bar->show();
+    explicit ShownBar(const std::optional<std::string>& settings = std::nullopt) {
+        if (settings)
+            fake.writeSettings(*settings);
+        windows.emplace();
+        bar = &windows->bar();
+        options = &windows->options();
     }
-    ~ShownBar() { Form2 = nullptr; }
 };
 
 const std::string storedPlace = "[Position]\r\nx=1\r\ny=2\r\n";
@@ -41,7 +46,7 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShownBar shown(storedPlace);
-        shown.options.LMDCheckBox1->setChecked(c.ticked);
+        shown.options->LMDCheckBox1->setChecked(c.ticked);
         shown.bar->move(c.place);
         shown.bar->CloseButClick();
 
@@ -59,7 +64,7 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
 
 TEST(BarButtons, BeendenUntickedCreatesNoFile) {
     ShownBar shown;
-    shown.options.LMDCheckBox1->setChecked(false);
+    shown.options->LMDCheckBox1->setChecked(false);
     shown.bar->CloseButClick();
     EXPECT_FALSE(shown.bar->isVisible());
     EXPECT_FALSE(std::filesystem::exists(shown.fake.settingsFile()));
@@ -70,7 +75,7 @@ TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
     namespace fs = std::filesystem;
     fs::permissions(shown.fake.settingsFile(),
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    shown.options.LMDCheckBox1->setChecked(true);
+    shown.options->LMDCheckBox1->setChecked(true);
     shown.bar->move(320, 140);
     shown.bar->CloseButClick();
 
@@ -84,7 +89,7 @@ TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
 
 TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
     ShownBar shown(storedPlace);
-    shown.options.LMDCheckBox1->setChecked(true);
+    shown.options->LMDCheckBox1->setChecked(true);
     shown.bar->move(320, 140);
     shown.bar->close();
     EXPECT_FALSE(shown.bar->isVisible());
@@ -93,9 +98,9 @@ TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
 
 TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
     ShownBar shown;
-    shown.options.LMDCheckBox1->setChecked(false);
-    shown.options.show();
-    QTimer::singleShot(0, shown.bar.get(), &TForm1::CloseButClick);
+    shown.options->LMDCheckBox1->setChecked(false);
+    shown.options->show();
+    QTimer::singleShot(0, shown.bar, &TForm1::CloseButClick);
     // Only a way out should the bar fail to end the loop; it dies with the test.
     QTimer guard;
     guard.setSingleShot(true);
@@ -106,9 +111,9 @@ TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
 
 TEST(BarButtons, OptionenShowsTheOptionsWindow) {
     ShownBar shown;
-    ASSERT_FALSE(shown.options.isVisible());
+    ASSERT_FALSE(shown.options->isVisible());
     shown.bar->OptionClick();
-    EXPECT_TRUE(shown.options.isVisible());
+    EXPECT_TRUE(shown.options->isVisible());
 }
 
 TEST(BarButtons, UeberShowsTheAboutBoxModally) {

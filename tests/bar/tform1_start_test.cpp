@@ -1,6 +1,5 @@
 #include "bar_fixture.h"
 #include "bar_layout.h"
-#include "bar_state.h"
 #include "entry.h"
 
 #include <QTest>
@@ -153,8 +152,8 @@ TEST(BarStart, FromSettingsFiles) {
         const TForm1& bar = *built.bar;
         EXPECT_EQ(bar.pos(), c.place);
         EXPECT_EQ(bar.size(), c.client);
-        EXPECT_EQ(BarButtonWidth, c.buttonWidth);
-        EXPECT_EQ(BarEntryNo, c.entryNo);
+        EXPECT_EQ(bar.layoutState().BarButtonWidth, c.buttonWidth);
+        EXPECT_EQ(bar.layoutState().BarEntryNo, c.entryNo);
         const std::array<LmdButton*, 3> fixed{bar.Option, bar.About, bar.CloseBut};
         for (std::size_t i = 0; i < fixed.size(); ++i) {
             EXPECT_EQ(fixed[i]->geometry(), QRect(0, c.fixedTops[i], c.client.width(), 20))
@@ -164,8 +163,9 @@ TEST(BarStart, FromSettingsFiles) {
         QStringList placed;
         for (const QWidget* control : built.placed()) {
             placed << describe(control);
-            if (const auto* button = qobject_cast<const LmdButton*>(control))
+            if (const auto* button = qobject_cast<const LmdButton*>(control)) {
                 EXPECT_EQ(button->ctlXP(), c.xp) << "a shortcut copies the look of CloseBut";
+            }
         }
         EXPECT_EQ(placed, c.placed);
     }
@@ -174,11 +174,11 @@ TEST(BarStart, FromSettingsFiles) {
 TEST(BarStart, AHugeCountPlacesAtMostTheLimit) {
     const BuiltBar built(std::string("[Buttons]\nAnzahl=2147483647\n"));
     EXPECT_EQ(built.placed().size(), std::size_t{MaxEntries});
-    EXPECT_EQ(BarEntryNo, MaxEntries + 1);
+    EXPECT_EQ(built.bar->layoutState().BarEntryNo, MaxEntries + 1);
 }
 
-// The worked example of the layout, read from a file: every control stands
-// where the arithmetic puts it and carries its entry's values.
+// A bar of two columns read from a file: every control stands where the
+// layout puts it and carries its entry's values.
 TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
     const BuiltBar built(std::string("[Ansicht]\nFBreite=50\nBBreite=50\n"
                                      "[Buttons]\nAnzahl=7\n"
@@ -190,35 +190,23 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
                                      "[Button_6]\nText=E\nLink=e\n"
                                      "[Button_7]\nText=F\nLink=f\n"));
     const TForm1& bar = *built.bar;
-    const std::vector<EntryKind> kinds{
-        EntryKind::Shortcut,    EntryKind::Shortcut, EntryKind::Shortcut, EntryKind::Separator,
-        EntryKind::ColumnBreak, EntryKind::Shortcut, EntryKind::Shortcut};
-    BarState state{1, 50, 1, 0, 0};
-    BarFrame frame{2, 24, 46, 50, 68};
-    std::vector<QRect> expected;
-    for (const EntryKind kind : kinds) {
-        const BarPlacement step = placeBarEntry(kind, state, frame);
-        if (step.rect)
-            expected.emplace_back(step.rect->left, step.rect->top, step.rect->width,
-                                  step.rect->height);
-        state = step.state;
-        frame = step.frame;
-        ++state.entryNo;
-    }
-
+    // Rows 20 apart from top 3 (a separator sits 2 lower and is 16 high);
+    // the column break starts a second column at 52, one row down again.
+    const std::vector<QRect> expected{{0, 3, 50, 20},  {0, 23, 50, 20}, {0, 43, 50, 20},
+                                      {0, 65, 50, 16}, {52, 3, 50, 20}, {52, 23, 50, 20}};
     const std::vector<QWidget*> placed = built.placed();
     ASSERT_EQ(placed.size(), expected.size());
     for (std::size_t i = 0; i < placed.size(); ++i)
         EXPECT_EQ(placed[i]->geometry(), expected[i]) << describe(placed[i]).toStdString();
-    EXPECT_EQ(bar.size(), QSize(frame.clientWidth, frame.clientHeight));
     EXPECT_EQ(bar.size(), QSize(106, 153));
-    EXPECT_EQ(bar.Option->geometry(), QRect(0, frame.optionTop, 106, 20));
-    EXPECT_EQ(bar.About->geometry(), QRect(0, frame.aboutTop, 106, 20));
-    EXPECT_EQ(bar.CloseBut->geometry(), QRect(0, frame.closeButTop, 106, 20));
-    EXPECT_EQ(BarColumnCount, 2);
-    EXPECT_EQ(BarColumnStartNo, 5);
-    EXPECT_EQ(BarColumnLeft, 52);
-    EXPECT_EQ(BarEntryNo, 8);
+    EXPECT_EQ(bar.Option->geometry(), QRect(0, 87, 106, 20));
+    EXPECT_EQ(bar.About->geometry(), QRect(0, 109, 106, 20));
+    EXPECT_EQ(bar.CloseBut->geometry(), QRect(0, 131, 106, 20));
+    const BarState& state = bar.layoutState();
+    EXPECT_EQ(state.BarColumnCount, 2);
+    EXPECT_EQ(state.BarColumnStartNo, 5);
+    EXPECT_EQ(state.BarColumnLeft, 52);
+    EXPECT_EQ(state.BarEntryNo, 8);
 
     const auto* first = qobject_cast<const LmdButton*>(placed[0]);
     ASSERT_TRUE(first);

@@ -1,42 +1,61 @@
-// Test helper: one running instance adding entries to the settings file
-// with the writes of the options window's add, its list reloaded from the
-// file after each add. Prints "bereit", waits for a line on its input so that
-// two instances start at once, then prints, per entry, the number it took
-// and its text.
-#include "entry.h"
-#include "ini_file.h"
+// Test helper: one running instance whose options window adds entries to
+// the settings file in FOLDER, as the user does: text, link and colour in
+// the fields, then "&Hinzufügen". Prints "bereit", waits for a line on its
+// input so that two instances start at once, then prints, per entry, the
+// number it took and its text.
+#include "fake_services.h"
+#include "program_windows.h"
+
+#include <QApplication>
 
 #include <iostream>
 #include <string>
 
+namespace {
+
+// The desktop of a program that lies in folder.
+class ProgramIn : public FakeServices {
+public:
+    explicit ProgramIn(std::string folder) : folder_(std::move(folder)) {}
+    std::string programPath() override { return folder_ + "/lx"; }
+
+private:
+    std::string folder_;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::cerr << "add_entries FILE PREFIX COUNT COLOUR\n";
+        std::cerr << "add_entries FOLDER PREFIX COUNT COLOUR\n";
         return 2;
     }
-    const std::string path = argv[1];
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    ProgramIn services(argv[1]);
     const std::string prefix = argv[2];
     const int count = std::stoi(argv[3]);
     const TColor colour = std::stoi(argv[4]);
 
+    ProgramWindows windows;
+    TForm2& options = windows.options();
     std::cout << "bereit" << std::endl;
     std::string go;
     std::getline(std::cin, go);
 
-    try {
-        for (int i = 1; i <= count; ++i) {
-            const QString text = QString::fromStdString(prefix + std::to_string(i));
-            TIniFile ini(path);
-            const int n = placedEntryCount(ini.readInteger(keys::Anzahl, 0)) + 1;
-            ini.writeText(keys::entryText(n), text);
-            ini.writeText(keys::entryLink(n), text + QStringLiteral(".exe"));
-            ini.writeInteger(keys::Anzahl, n);
-            ini.writeInteger(keys::entryColor(n), colour);
-            std::cout << n << ' ' << text.toStdString() << std::endl;
+    for (int i = 1; i <= count; ++i) {
+        const QString text = QString::fromStdString(prefix + std::to_string(i));
+        // The number that the add takes: one after the items listed.
+        const int n = options.ListBox1->count() + 1;
+        options.Edit1->setText(text);
+        options.Edit2->setText(text + QStringLiteral(".exe"));
+        options.LMDSimplePanel1->setColor(colour);
+        options.LMDButton7->click();
+        if (!services.errors.empty()) {
+            std::cerr << services.errors.front().toStdString() << '\n';
+            return 1;
         }
-    } catch (const EIniFileException& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
+        std::cout << n << ' ' << text.toStdString() << std::endl;
     }
     return 0;
 }

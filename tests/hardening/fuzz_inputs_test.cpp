@@ -1,10 +1,9 @@
+#include "file_bytes.h"
 #include "profile_input.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -16,9 +15,7 @@ TEST(FuzzInputs, AllKeptInputsHoldTheReaderRules) {
     int inputs = 0;
     for (const char* folder : {LANYX_FUZZ_DIR "/corpus", LANYX_FUZZ_DIR "/regressions"}) {
         for (const auto& entry : fs::directory_iterator(folder)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-            EXPECT_EQ(profileInputFault(bytes), "") << entry.path().filename();
+            EXPECT_EQ(profileInputFault(fileBytes(entry.path())), "") << entry.path().filename();
             ++inputs;
         }
     }

@@ -1,6 +1,7 @@
-#include "bar_state.h"
 #include "entry.h"
 #include "fake_services.h"
+#include "file_bytes.h"
+#include "list_items.h"
 #include "program_windows.h"
 
 #include <gtest/gtest.h>
@@ -140,30 +141,26 @@ const HostileCase cases[] = {
      Then::AddGoesThroughLink},
 };
 
-QStringList listItems() {
-    QStringList items;
-    for (int row = 0; row < Form2->ListBox1->count(); ++row)
-        items << Form2->ListBox1->item(row)->text();
-    return items;
-}
-
-void addEntry(const QString& text) {
-    Form2->Edit1->setText(text);
-    Form2->LMDButton7->click();
+void addEntry(TForm2& options, const QString& text) {
+    options.Edit1->setText(text);
+    options.LMDButton7->click();
 }
 
 // Starts the bar and fills the options list from the prepared file, and
 // checks what follows; runs as the user who owns the test's directory.
 void startAndCheck(const HostileCase& c, FakeServices& fake) {
     ProgramWindows windows;
+    TForm1& bar = windows.bar();
+    TForm2& options = windows.options();
 
-    EXPECT_EQ(BarEntryNo, c.placed + 1);
-    EXPECT_EQ(Form2->ListBox1->count(), c.placed);
-    EXPECT_EQ(listItems().mid(0, static_cast<qsizetype>(c.firstItems.size())), c.firstItems);
+    EXPECT_EQ(bar.layoutState().BarEntryNo, c.placed + 1);
+    EXPECT_EQ(options.ListBox1->count(), c.placed);
+    EXPECT_EQ(itemsOf(*options.ListBox1).mid(0, static_cast<qsizetype>(c.firstItems.size())),
+              c.firstItems);
     // Values no case sets keep their defaults.
-    EXPECT_EQ(Form1->width(), 150);
-    EXPECT_EQ(BarButtonWidth, 50);
-    EXPECT_EQ(Form2->SpinEdit2->value(), 50);
+    EXPECT_EQ(bar.width(), 150);
+    EXPECT_EQ(bar.layoutState().BarButtonWidth, 50);
+    EXPECT_EQ(options.SpinEdit2->value(), 50);
     EXPECT_TRUE(fake.errors.empty());
     EXPECT_TRUE(fake.messages.empty());
 
@@ -171,37 +168,36 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
     case Then::Nothing:
         break;
     case Then::AddIsRefused:
-        addEntry(QStringLiteral("Neu"));
+        addEntry(options, QStringLiteral("Neu"));
         ASSERT_EQ(fake.errors.size(), 1u);
         EXPECT_EQ(fake.errors[0], QString::fromStdString("In " + fake.settingsFile() +
                                                          " kann nicht geschrieben werden"));
-        EXPECT_EQ(BarEntryNo, 1);
+        EXPECT_EQ(bar.layoutState().BarEntryNo, 1);
         break;
     case Then::AddGoesThroughLink: {
-        addEntry(QStringLiteral("Drei"));
+        addEntry(options, QStringLiteral("Drei"));
         EXPECT_TRUE(fake.errors.empty());
         EXPECT_TRUE(fs::is_symlink(fake.settingsFile()));
-        std::ifstream in(linkTarget(fake), std::ios::binary);
-        const std::string target{std::istreambuf_iterator<char>(in), {}};
+        const std::string target = fileBytes(linkTarget(fake));
         EXPECT_NE(target.find("Anzahl=3\r\n"), std::string::npos);
         EXPECT_NE(target.find("[Button_3]\r\nText=Drei\r\n"), std::string::npos);
-        EXPECT_EQ(listItems(), (QStringList{"Eins", "Zwei", "Drei"}));
+        EXPECT_EQ(itemsOf(*options.ListBox1), (QStringList{"Eins", "Zwei", "Drei"}));
         break;
     }
     case Then::DeleteAndMoveStayInList: {
-        Form2->ListBox1->setCurrentRow(MaxEntries - 1);
-        Form2->LMDButton2->click();
+        options.ListBox1->setCurrentRow(MaxEntries - 1);
+        options.LMDButton2->click();
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text, QStringLiteral("Dieser Button ist bereits ganz Unten!"));
 
-        Form2->LMDButton9->click();
+        options.LMDButton9->click();
         EXPECT_TRUE(fake.errors.empty());
         const std::string text = fake.settingsText();
         EXPECT_NE(text.find("Anzahl=" + std::to_string(MaxEntries - 1) + "\r\n"),
                   std::string::npos);
         // Entries beyond the list are never written.
         EXPECT_EQ(text.find("[Button_" + std::to_string(MaxEntries + 1) + "]"), std::string::npos);
-        EXPECT_EQ(Form2->ListBox1->count(), MaxEntries - 1);
+        EXPECT_EQ(options.ListBox1->count(), MaxEntries - 1);
         break;
     }
     }

@@ -24,9 +24,9 @@ struct Instance {
     LastWrites written;
 };
 
-void start(Instance& instance, const std::string& settingsFile, const char* prefix, int colour) {
+void start(Instance& instance, const std::string& programDir, const char* prefix, int colour) {
     instance.process->start(QStringLiteral(ADD_ENTRIES),
-                            {QString::fromStdString(settingsFile), prefix,
+                            {QString::fromStdString(programDir), prefix,
                              QString::number(entriesEach), QString::number(colour)});
     ASSERT_TRUE(instance.process->waitForStarted());
     ASSERT_TRUE(instance.process->waitForReadyRead(60000));
@@ -76,7 +76,8 @@ void expectWellFormed(const std::string& bytes) {
     }
 }
 
-// Two instances started on one settings file add entries at the same time.
+// Two instances started on one settings file add entries at the same time
+// through their options windows.
 // Both may take the same entry number; the file stays well-formed, and every
 // key holds the last value written to it by one of the two, so no write is
 // lost to a replace of the file from an out-of-date copy.
@@ -85,8 +86,8 @@ TEST(TwoInstances, AddingAtOnceLosesNoWrite) {
     fake.writeSettings("[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=Erster\r\nLink=a.exe\r\n");
     Instance a;
     Instance b;
-    start(a, fake.settingsFile(), "A", 1);
-    start(b, fake.settingsFile(), "B", 2);
+    start(a, fake.programDir(), "A", 1);
+    start(b, fake.programDir(), "B", 2);
     for (Instance* instance : {&a, &b}) {
         instance->process->write("los\n");
         ASSERT_TRUE(instance->process->waitForBytesWritten());

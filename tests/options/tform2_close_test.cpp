@@ -1,3 +1,4 @@
+#include "ends_application.h"
 #include "fake_services.h"
 #include "program_windows.h"
 
@@ -42,10 +43,13 @@ void typeInto(SpinEdit* field, const QString& text) {
 
 class Closing : public ::testing::Test {
 protected:
+    TForm1& bar() { return windows->bar(); }
+    TForm2& options() { return windows->options(); }
+
     void start() {
         windows.emplace();
-        Form1->move(812, 140);
-        Form2->show();
+        bar().move(812, 140);
+        options().show();
     }
 
     QString restartFile() const { return QString::fromStdString(fake.programDir() + "/lx"); }
@@ -76,13 +80,13 @@ TEST_F(Closing, SavesTheOptionsThenRestartsAndEnds) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(fake.settingsFile());
         start();
-        Form2->LMDCheckBox1->setChecked(c.positionTicked);
-        Form2->LMDCheckBox2->setChecked(c.xpTicked);
-        Form2->SpinEdit1->setValue(c.widthBefore);
+        options().LMDCheckBox1->setChecked(c.positionTicked);
+        options().LMDCheckBox2->setChecked(c.xpTicked);
+        options().SpinEdit1->setValue(c.widthBefore);
         if (c.widthTyped)
-            typeInto(Form2->SpinEdit1, QString::fromUtf8(c.widthTyped));
+            typeInto(options().SpinEdit1, QString::fromUtf8(c.widthTyped));
 
-        EXPECT_TRUE(endsApplication([] { Form2->LMDButton10->click(); }));
+        EXPECT_TRUE(endsApplication([this] { options().LMDButton10->click(); }));
 
         // The order of the writes shows in a fresh file: keys and sections
         // are appended as they are first written.
@@ -102,7 +106,7 @@ TEST_F(Closing, HiddenFieldIsWrittenBack) {
     fake.writeSettings("[Ansicht]\r\nBpS=500\r\n");
     start();
 
-    Form2->LMDButton10->click();
+    options().LMDButton10->click();
 
     EXPECT_NE(fake.settingsText().find("BpS=150\r\n"), std::string::npos);
 }
@@ -111,14 +115,14 @@ TEST_F(Closing, HiddenFieldIsWrittenBack) {
 // the field must then stand for 50, not go back to the number it held.
 TEST_F(Closing, EmptiedWidthIsFiftyWhenTheFieldLosesTheFocus) {
     start();
-    QApplication::setActiveWindow(Form2);
-    Form2->SpinEdit1->setValue(80);
-    Form2->SpinEdit1->setFocus();
-    typeInto(Form2->SpinEdit1, QString());
+    QApplication::setActiveWindow(&options());
+    options().SpinEdit1->setValue(80);
+    options().SpinEdit1->setFocus();
+    typeInto(options().SpinEdit1, QString());
 
-    QTest::mouseClick(Form2->LMDButton10, Qt::LeftButton);
+    QTest::mouseClick(options().LMDButton10, Qt::LeftButton);
 
-    EXPECT_EQ(Form2->SpinEdit1->text(), QStringLiteral("50"));
+    EXPECT_EQ(options().SpinEdit1->text(), QStringLiteral("50"));
     EXPECT_EQ(fake.settingsText(), savedOptions(812, 140, 50, 50, true, true));
 }
 
@@ -126,12 +130,12 @@ TEST_F(Closing, FailedRestartIsReportedAndTheProgramStays) {
     start();
     fake.startFailure = QStringLiteral("Datei nicht gefunden");
 
-    EXPECT_FALSE(endsApplication([] { Form2->LMDButton10->click(); }));
+    EXPECT_FALSE(endsApplication([this] { options().LMDButton10->click(); }));
 
     EXPECT_EQ(fake.errors,
               (std::vector<QString>{"lx kann nicht gestartet werden: Datei nicht gefunden"}));
     EXPECT_EQ(fake.settingsText(), savedOptions(812, 140, 50, 50, true, true));
-    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(options().isVisible());
 }
 
 TEST_F(Closing, RefusedWriteStartsNothing) {
@@ -142,13 +146,13 @@ TEST_F(Closing, RefusedWriteStartsNothing) {
                                                           std::filesystem::perms::others_read);
     start();
 
-    EXPECT_FALSE(endsApplication([] { Form2->LMDButton10->click(); }));
+    EXPECT_FALSE(endsApplication([this] { options().LMDButton10->click(); }));
 
     EXPECT_EQ(fake.errors, (std::vector<QString>{QString::fromStdString(
                                "In " + fake.settingsFile() + " kann nicht geschrieben werden")}));
     EXPECT_EQ(fake.settingsText(), stored);
     EXPECT_TRUE(fake.startedPrograms.empty());
-    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(options().isVisible());
 }
 
 TEST_F(Closing, CloseBoxOnlyHidesAndOptionenShowsTheWindowAsItWas) {
@@ -156,23 +160,57 @@ TEST_F(Closing, CloseBoxOnlyHidesAndOptionenShowsTheWindowAsItWas) {
                                "[Button_2]\r\nText=B\r\n";
     fake.writeSettings(stored);
     start();
-    Form2->ListBox1->setCurrentRow(1);
-    Form2->Edit1->setText(QStringLiteral("getippt"));
-    Form2->LMDCheckBox2->setChecked(false);
+    options().ListBox1->setCurrentRow(1);
+    options().Edit1->setText(QStringLiteral("getippt"));
+    options().LMDCheckBox2->setChecked(false);
 
-    EXPECT_FALSE(endsApplication([] { Form2->close(); }));
-    EXPECT_FALSE(Form2->isVisible());
-    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(endsApplication([this] { options().close(); }));
+    EXPECT_FALSE(options().isVisible());
+    EXPECT_TRUE(bar().isVisible());
 
-    Form1->Option->click();
+    bar().Option->click();
 
-    EXPECT_TRUE(Form2->isVisible());
-    EXPECT_EQ(Form2->ListBox1->currentRow(), 1);
-    EXPECT_TRUE(Form2->ListBox1->item(1)->isSelected());
-    EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("getippt"));
-    EXPECT_FALSE(Form2->LMDCheckBox2->isChecked());
+    EXPECT_TRUE(options().isVisible());
+    EXPECT_EQ(options().ListBox1->currentRow(), 1);
+    EXPECT_TRUE(options().ListBox1->item(1)->isSelected());
+    EXPECT_EQ(options().Edit1->text(), QStringLiteral("getippt"));
+    EXPECT_FALSE(options().LMDCheckBox2->isChecked());
     EXPECT_EQ(fake.settingsText(), stored);
     EXPECT_TRUE(fake.startedPrograms.empty());
+}
+
+// A first session on a new file: four entries added in the options window,
+// then "&Schließen". Every key lands in its section once, in the order the
+// handlers wrote them.
+TEST_F(Closing, AddsThenSchliessenWriteTheWholeFile) {
+    start();
+    const auto add = [this](const char* text, const char* link, LmdButton* TForm2::*button) {
+        options().Edit1->setText(QString::fromUtf8(text));
+        options().Edit2->setText(QString::fromUtf8(link));
+        (options().*button)->click();
+    };
+    fake.nextColor = 0x0000FF;
+    options().LMDButton4->click();
+    add("Editor", "C:\\Windows\\notepad.exe", &TForm2::LMDButton7);
+    add("Spiele", "", &TForm2::LMDButton8);
+    add("", "", &TForm2::LMDButton11);
+    options().LMDButton5->click();
+    add("Rechner", "C:\\Windows\\system32\\calc.exe /min", &TForm2::LMDButton7);
+
+    EXPECT_TRUE(endsApplication([this] { options().LMDButton10->click(); }));
+
+    EXPECT_TRUE(fake.errors.empty());
+    EXPECT_EQ(fake.settingsText(), "[Button_1]\r\nText=Editor\r\nLink=C:\\Windows\\notepad.exe\r\n"
+                                   "Color=255\r\n"
+                                   "[Buttons]\r\nAnzahl=4\r\n"
+                                   "[Button_2]\r\nText=Spiele\r\nLink=L_Separator\r\n"
+                                   "[Button_3]\r\nText=Neue Spalte\r\nLink=S_Separator\r\n"
+                                   "[Button_4]\r\nText=Rechner\r\n"
+                                   "Link=C:\\Windows\\system32\\calc.exe /min\r\n"
+                                   "Color=-16777201\r\n"
+                                   "[Position]\r\nx=812\r\ny=140\r\n"
+                                   "[Ansicht]\r\nFBreite=50\r\nBBreite=50\r\nBpS=50\r\n"
+                                   "Position=1\r\nXPStyle=1\r\n");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "bar_state.h"
+#include "bar_controls.h"
 #include "fake_services.h"
 #include "list_items.h"
 #include "program_windows.h"
@@ -40,11 +40,9 @@ void PrintTo(const Placed& placed, std::ostream* out) {
          << " colour " << placed.color;
 }
 
-std::vector<Placed> barEntries() {
+std::vector<Placed> barEntries(const TForm1& bar) {
     std::vector<Placed> entries;
-    for (QWidget* child : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == Form1->Option || child == Form1->About || child == Form1->CloseBut)
-            continue;
+    for (QWidget* child : entryControls(bar)) {
         if (const auto* button = qobject_cast<LmdButton*>(child))
             entries.push_back({"button:" + button->text() + " -> " + button->toolTip(),
                                button->geometry(), button->color()});
@@ -62,13 +60,16 @@ void click(QAbstractButton* button) {
 
 class EntryOperations : public ::testing::Test {
 protected:
+    TForm1& bar() { return windows->bar(); }
+    TForm2& options() { return windows->options(); }
+
     // Writes the settings file and starts the two windows as the program does.
     void start(const std::string& settings) {
         fake.writeSettings(settings);
         windows.reset();
         windows = std::make_unique<ProgramWindows>();
-        Form2->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+        options().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&options()));
     }
 
     void restart() {
@@ -82,13 +83,13 @@ protected:
 
 TEST_F(EntryOperations, AddWritesTheShortcutAndPlacesItBelowTheLastEntry) {
     start(twoShortcuts);
-    const std::vector<Placed> before = barEntries();
-    Form2->Edit1->setText(QStringLiteral("Neu"));
-    Form2->Edit2->setText(QStringLiteral("/usr/bin/neu /x"));
+    const std::vector<Placed> before = barEntries(bar());
+    options().Edit1->setText(QStringLiteral("Neu"));
+    options().Edit2->setText(QStringLiteral("/usr/bin/neu /x"));
     fake.nextColor = 0x0000FF;
-    click(Form2->LMDButton4);
+    click(options().LMDButton4);
 
-    click(Form2->LMDButton7);
+    click(options().LMDButton7);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                         "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
@@ -96,13 +97,13 @@ TEST_F(EntryOperations, AddWritesTheShortcutAndPlacesItBelowTheLastEntry) {
                                         "[Button_3]\nText=Neu\nLink=/usr/bin/neu /x\nColor=255\n"));
     std::vector<Placed> expected = before;
     expected.push_back({"button:Neu -> /usr/bin/neu /x", QRect(0, 43, 50, 20), clBtnFace});
-    EXPECT_EQ(barEntries(), expected);
-    EXPECT_EQ(Form1->Option->y(), 69);
-    EXPECT_EQ(BarEntryNo, 4);
-    EXPECT_TRUE(Form2->Edit1->text().isEmpty());
-    EXPECT_TRUE(Form2->Edit2->text().isEmpty());
-    EXPECT_EQ(Form2->LMDSimplePanel1->color(), 0x0000FF);
-    EXPECT_EQ(itemsOf(*Form2->ListBox1), (QStringList{"A", "B", "Neu"}));
+    EXPECT_EQ(barEntries(bar()), expected);
+    EXPECT_EQ(bar().Option->y(), 69);
+    EXPECT_EQ(bar().layoutState().BarEntryNo, 4);
+    EXPECT_TRUE(options().Edit1->text().isEmpty());
+    EXPECT_TRUE(options().Edit2->text().isEmpty());
+    EXPECT_EQ(options().LMDSimplePanel1->color(), 0x0000FF);
+    EXPECT_EQ(itemsOf(*options().ListBox1), (QStringList{"A", "B", "Neu"}));
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(fake.errors.empty());
 }
@@ -117,18 +118,18 @@ TEST_F(EntryOperations, AddStoresThePanelsColour) {
         {"colour picked",
          [this] {
              fake.nextColor = 0x00FF00;
-             click(Form2->LMDButton4);
+             click(options().LMDButton4);
          },
          "Color=65280"},
-        {"separator clicked", [] { clickRow(*Form2->ListBox1, 0); }, "Color=536870911"},
+        {"separator clicked", [this] { clickRow(*options().ListBox1, 0); }, "Color=536870911"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start("[Buttons]\nAnzahl=1\n[Button_1]\nText=\nLink=L_Separator\n");
         c.prepare();
-        Form2->Edit1->setText(QStringLiteral("Neu"));
-        Form2->Edit2->clear();
-        click(Form2->LMDButton7);
+        options().Edit1->setText(QStringLiteral("Neu"));
+        options().Edit2->clear();
+        click(options().LMDButton7);
         EXPECT_NE(
             fake.settingsText().find("[Button_2]\r\nText=Neu\r\nLink=\r\n" + c.stored + "\r\n"),
             std::string::npos)
@@ -138,59 +139,59 @@ TEST_F(EntryOperations, AddStoresThePanelsColour) {
 
 TEST_F(EntryOperations, AddWithoutTextAsksForItAndChangesNothing) {
     start(twoShortcuts);
-    const std::vector<Placed> before = barEntries();
-    Form2->Edit2->setText(QStringLiteral("/usr/bin/neu"));
+    const std::vector<Placed> before = barEntries(bar());
+    options().Edit2->setText(QStringLiteral("/usr/bin/neu"));
 
-    click(Form2->LMDButton7);
+    click(options().LMDButton7);
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("Bitte füllen Sie erst das Formular aus!"));
     EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Fehler"));
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
-    EXPECT_EQ(barEntries(), before);
-    EXPECT_EQ(BarEntryNo, 3);
-    EXPECT_EQ(Form2->Edit2->text(), QStringLiteral("/usr/bin/neu"));
+    EXPECT_EQ(barEntries(bar()), before);
+    EXPECT_EQ(bar().layoutState().BarEntryNo, 3);
+    EXPECT_EQ(options().Edit2->text(), QStringLiteral("/usr/bin/neu"));
 
-    Form2->Edit1->setText(QStringLiteral("Neu"));
-    click(Form2->LMDButton7);
-    EXPECT_EQ(barEntries().back().geometry, QRect(0, 43, 50, 20));
+    options().Edit1->setText(QStringLiteral("Neu"));
+    click(options().LMDButton7);
+    EXPECT_EQ(barEntries(bar()).back().geometry, QRect(0, 43, 50, 20));
 }
 
 // Entries added while the program runs stand where a restart puts them.
 TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
     start(twoShortcuts);
-    const auto addShortcut = [](const char* text) {
-        Form2->Edit1->setText(QString::fromUtf8(text));
-        Form2->Edit2->setText(QStringLiteral("/bin/") + QString::fromUtf8(text));
-        click(Form2->LMDButton7);
+    const auto addShortcut = [this](const char* text) {
+        options().Edit1->setText(QString::fromUtf8(text));
+        options().Edit2->setText(QStringLiteral("/bin/") + QString::fromUtf8(text));
+        click(options().LMDButton7);
     };
     addShortcut("C");
     addShortcut("D");
-    Form2->Edit1->setText(QStringLiteral("Gruppe"));
-    click(Form2->LMDButton8);
-    click(Form2->LMDButton11);
+    options().Edit1->setText(QStringLiteral("Gruppe"));
+    click(options().LMDButton8);
+    click(options().LMDButton11);
     addShortcut("E");
-    Form2->Edit1->clear();
-    click(Form2->LMDButton8);
+    options().Edit1->clear();
+    click(options().LMDButton8);
     addShortcut("F");
 
-    const std::vector<Placed> live = barEntries();
+    const std::vector<Placed> live = barEntries(bar());
     ASSERT_EQ(live.size(), 8u);
     EXPECT_EQ(live[4].geometry, QRect(0, 85, 50, 16)) << "the separator in row 5";
     EXPECT_EQ(live[5].geometry, QRect(52, 3, 50, 20)) << "row 1 of the new column";
     EXPECT_EQ(live[6].geometry, QRect(52, 25, 50, 16)) << "the empty separator in row 2";
     EXPECT_EQ(live[7].geometry, QRect(52, 43, 50, 20)) << "row 3, below it";
-    EXPECT_EQ(BarEntryNo, 10);
-    EXPECT_EQ(itemsOf(*Form2->ListBox1),
+    EXPECT_EQ(bar().layoutState().BarEntryNo, 10);
+    EXPECT_EQ(itemsOf(*options().ListBox1),
               (QStringList{"A", "B", "C", "D", "Gruppe", "Neue Spalte", "E", "======", "F"}));
 
-    const QSize liveSize = Form1->size();
+    const QSize liveSize = bar().size();
     restart();
     // The live buttons show the face colour and the rebuilt ones the stored
     // colour, which is the untouched panel's face colour here.
-    EXPECT_EQ(barEntries(), live);
-    EXPECT_EQ(Form1->size(), liveSize);
-    EXPECT_EQ(BarEntryNo, 10);
+    EXPECT_EQ(barEntries(bar()), live);
+    EXPECT_EQ(bar().size(), liveSize);
+    EXPECT_EQ(bar().layoutState().BarEntryNo, 10);
 }
 
 struct SeparatorCase {
@@ -203,48 +204,48 @@ TEST_F(EntryOperations, SeparatorIsWrittenWithoutColourAndPlacedBold) {
          {SeparatorCase{"Gruppe", "Gruppe"}, SeparatorCase{"", "======"}}) {
         SCOPED_TRACE(c.typed);
         start(twoShortcuts);
-        Form2->Edit1->setText(QString::fromUtf8(c.typed));
-        Form2->Edit2->setText(QStringLiteral("bleibt"));
+        options().Edit1->setText(QString::fromUtf8(c.typed));
+        options().Edit2->setText(QStringLiteral("bleibt"));
 
-        click(Form2->LMDButton8);
+        click(options().LMDButton8);
 
         EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                             "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
                                             "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
                                             "[Button_3]\nText=" +
                                             std::string(c.typed) + "\nLink=L_Separator\n"));
-        EXPECT_EQ(barEntries().back(),
+        EXPECT_EQ(barEntries(bar()).back(),
                   (Placed{"separator:" + QString::fromUtf8(c.typed) + " (bold)",
                           QRect(0, 45, 50, 16), clBtnFace}));
-        EXPECT_EQ(BarEntryNo, 4);
-        EXPECT_EQ(Form2->Edit1->text(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(Form2->Edit2->text(), QStringLiteral("bleibt"));
-        EXPECT_EQ(itemsOf(*Form2->ListBox1).last(), c.listed);
+        EXPECT_EQ(bar().layoutState().BarEntryNo, 4);
+        EXPECT_EQ(options().Edit1->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(options().Edit2->text(), QStringLiteral("bleibt"));
+        EXPECT_EQ(itemsOf(*options().ListBox1).last(), c.listed);
     }
 }
 
 TEST_F(EntryOperations, NewColumnIsWrittenAndMovesTheNextShortcutToARowOne) {
     start(twoShortcuts);
-    const std::vector<Placed> before = barEntries();
-    Form2->Edit1->setText(QStringLiteral("getippt"));
-    Form2->Edit2->setText(QStringLiteral("bleibt"));
+    const std::vector<Placed> before = barEntries(bar());
+    options().Edit1->setText(QStringLiteral("getippt"));
+    options().Edit2->setText(QStringLiteral("bleibt"));
 
-    click(Form2->LMDButton11);
+    click(options().LMDButton11);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                         "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
                                         "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
                                         "[Button_3]\nText=Neue Spalte\nLink=S_Separator\n"));
-    EXPECT_EQ(barEntries(), before);
-    EXPECT_EQ(Form1->width(), 106);
-    EXPECT_EQ(BarColumnCount, 2);
-    EXPECT_EQ(BarEntryNo, 4);
-    EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("getippt"));
-    EXPECT_EQ(Form2->Edit2->text(), QStringLiteral("bleibt"));
-    EXPECT_EQ(itemsOf(*Form2->ListBox1).last(), QStringLiteral("Neue Spalte"));
+    EXPECT_EQ(barEntries(bar()), before);
+    EXPECT_EQ(bar().width(), 106);
+    EXPECT_EQ(bar().layoutState().BarColumnCount, 2);
+    EXPECT_EQ(bar().layoutState().BarEntryNo, 4);
+    EXPECT_EQ(options().Edit1->text(), QStringLiteral("getippt"));
+    EXPECT_EQ(options().Edit2->text(), QStringLiteral("bleibt"));
+    EXPECT_EQ(itemsOf(*options().ListBox1).last(), QStringLiteral("Neue Spalte"));
 
-    click(Form2->LMDButton7);
-    EXPECT_EQ(barEntries().back(),
+    click(options().LMDButton7);
+    EXPECT_EQ(barEntries(bar()).back(),
               (Placed{"button:getippt -> bleibt", QRect(52, 3, 50, 20), clBtnFace}));
 }
 
@@ -253,7 +254,7 @@ TEST_F(EntryOperations, SeparatorInALeftBehindSectionKeepsItsColour) {
     start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"
                "[Button_2]\nText=Alt\nLink=alt\nColor=255\n"));
 
-    click(Form2->LMDButton8);
+    click(options().LMDButton8);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                                         "[Button_2]\nText=\nLink=L_Separator\nColor=255\n"));
@@ -262,48 +263,48 @@ TEST_F(EntryOperations, SeparatorInALeftBehindSectionKeepsItsColour) {
 TEST_F(EntryOperations, ChangeRewritesTheSelectedEntryOnlyInTheFile) {
     start(crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                "[Button_2]\nText=\nLink=L_Separator\n"));
-    const std::vector<Placed> before = barEntries();
-    clickRow(*Form2->ListBox1, 1);
-    Form2->Edit1->setText(QStringLiteral("Gruppe"));
+    const std::vector<Placed> before = barEntries(bar());
+    clickRow(*options().ListBox1, 1);
+    options().Edit1->setText(QStringLiteral("Gruppe"));
 
-    click(Form2->LMDButton6);
+    click(options().LMDButton6);
 
     EXPECT_EQ(fake.settingsText(),
               crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                    "[Button_2]\nText=Gruppe\nLink=L_Separator\nColor=536870911\n"));
-    EXPECT_EQ(barEntries(), before);
-    EXPECT_EQ(BarEntryNo, 3);
-    EXPECT_TRUE(Form2->Edit1->text().isEmpty());
-    EXPECT_TRUE(Form2->Edit2->text().isEmpty());
-    EXPECT_EQ(Form2->LMDSimplePanel1->color(), clNone);
-    EXPECT_EQ(itemsOf(*Form2->ListBox1), (QStringList{"A", "Gruppe"}));
-    EXPECT_TRUE(Form2->ListBox1->selectedItems().isEmpty());
+    EXPECT_EQ(barEntries(bar()), before);
+    EXPECT_EQ(bar().layoutState().BarEntryNo, 3);
+    EXPECT_TRUE(options().Edit1->text().isEmpty());
+    EXPECT_TRUE(options().Edit2->text().isEmpty());
+    EXPECT_EQ(options().LMDSimplePanel1->color(), clNone);
+    EXPECT_EQ(itemsOf(*options().ListBox1), (QStringList{"A", "Gruppe"}));
+    EXPECT_TRUE(options().ListBox1->selectedItems().isEmpty());
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(EntryOperations, ChangeWithoutTextWritesNothingAndSaysNothing) {
     start(twoShortcuts);
-    clickRow(*Form2->ListBox1, 0);
-    Form2->Edit1->clear();
+    clickRow(*options().ListBox1, 0);
+    options().Edit1->clear();
 
-    click(Form2->LMDButton6);
+    click(options().LMDButton6);
 
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_TRUE(Form2->ListBox1->selectedItems().isEmpty()) << "the list is reloaded";
+    EXPECT_TRUE(options().ListBox1->selectedItems().isEmpty()) << "the list is reloaded";
 }
 
 TEST_F(EntryOperations, ChangeWithNothingSelectedAsksForASelection) {
     start(twoShortcuts);
-    Form2->Edit1->setText(QStringLiteral("Neu"));
+    options().Edit1->setText(QStringLiteral("Neu"));
 
-    click(Form2->LMDButton6);
+    click(options().LMDButton6);
 
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("Bitte wählen Sie erst einen Button aus!"));
     EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Fehler"));
-    EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(options().Edit1->text(), QStringLiteral("Neu"));
 }
 
 // The file refuses the first write: the operation ends there, and neither
@@ -322,28 +323,28 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"));
-        clickRow(*Form2->ListBox1, 0);
-        Form2->Edit1->setText(QStringLiteral("Neu"));
-        Form2->Edit2->setText(QStringLiteral("neu"));
-        const std::vector<Placed> before = barEntries();
-        const int entryNo = BarEntryNo;
+        clickRow(*options().ListBox1, 0);
+        options().Edit1->setText(QStringLiteral("Neu"));
+        options().Edit2->setText(QStringLiteral("neu"));
+        const std::vector<Placed> before = barEntries(bar());
+        const int entryNo = bar().layoutState().BarEntryNo;
         fake.writeSettings(twoShortcuts);
         std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_read |
                                                               std::filesystem::perms::group_read |
                                                               std::filesystem::perms::others_read);
         fake.errors.clear();
 
-        click(Form2->*c.button);
+        click(options().*c.button);
 
         EXPECT_EQ(fake.errors,
                   (std::vector<QString>{QString::fromStdString("In " + fake.settingsFile() +
                                                                " kann nicht geschrieben werden")}));
         EXPECT_EQ(fake.settingsText(), twoShortcuts);
-        EXPECT_EQ(barEntries(), before);
-        EXPECT_EQ(BarEntryNo, entryNo);
-        EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("Neu"));
-        EXPECT_EQ(Form2->Edit2->text(), QStringLiteral("neu"));
-        EXPECT_EQ(itemsOf(*Form2->ListBox1), QStringList{"A"});
+        EXPECT_EQ(barEntries(bar()), before);
+        EXPECT_EQ(bar().layoutState().BarEntryNo, entryNo);
+        EXPECT_EQ(options().Edit1->text(), QStringLiteral("Neu"));
+        EXPECT_EQ(options().Edit2->text(), QStringLiteral("neu"));
+        EXPECT_EQ(itemsOf(*options().ListBox1), QStringList{"A"});
         std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
     }
@@ -352,14 +353,14 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
 // "&Schließen" marks S too; Alt+S belongs to the separator, the first.
 TEST_F(EntryOperations, AltSAddsASeparator) {
     start(twoShortcuts);
-    QApplication::setActiveWindow(Form2);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    QApplication::setActiveWindow(&options());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options()));
 
-    QTest::keyClick(Form2, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(&options(), Qt::Key_S, Qt::AltModifier);
 
     // An accelerator presses its button visibly, which clicks a moment later.
-    ASSERT_TRUE(QTest::qWaitFor([] { return BarEntryNo == 4; }));
-    EXPECT_EQ(itemsOf(*Form2->ListBox1).last(), QStringLiteral("======"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return bar().layoutState().BarEntryNo == 4; }));
+    EXPECT_EQ(itemsOf(*options().ListBox1).last(), QStringLiteral("======"));
     EXPECT_TRUE(fake.startedPrograms.empty());
 }
 

@@ -1,7 +1,9 @@
-#include "bar_state.h"
+#include "bar_controls.h"
 #include "fake_services.h"
 #include "ini_file.h"
+#include "list_items.h"
 #include "program_windows.h"
+#include "selected_index.h"
 
 #include <gtest/gtest.h>
 
@@ -29,61 +31,41 @@ std::string entriesFile(int count, std::string_view letters) {
     return text;
 }
 
-QStringList listItems() {
-    QStringList items;
-    for (int row = 0; row < Form2->ListBox1->count(); ++row)
-        items << Form2->ListBox1->item(row)->text();
-    return items;
-}
-
-int selectedRow() {
-    const auto selected = Form2->ListBox1->selectedItems();
-    return selected.isEmpty() ? -1 : Form2->ListBox1->row(selected.first());
-}
-
-// The shortcut buttons on the bar, top to bottom.
-std::vector<LmdButton*> barButtons() {
-    std::vector<LmdButton*> buttons;
-    for (LmdButton* button : Form1->findChildren<LmdButton*>())
-        if (button != Form1->Option && button != Form1->About && button != Form1->CloseBut)
-            buttons.push_back(button);
-    std::sort(buttons.begin(), buttons.end(),
-              [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); });
-    return buttons;
-}
-
-QStringList barCaptions() {
+QStringList barCaptions(const TForm1& bar) {
     QStringList captions;
-    for (LmdButton* button : barButtons())
+    for (LmdButton* button : shortcutButtons(bar))
         captions << button->text();
     return captions;
 }
 
 enum class Operation { Up, Down, Delete };
 
-void press(Operation operation) {
+void press(TForm2& options, Operation operation) {
     switch (operation) {
     case Operation::Up:
-        return Form2->LMDButton1->click();
+        return options.LMDButton1->click();
     case Operation::Down:
-        return Form2->LMDButton2->click();
+        return options.LMDButton2->click();
     case Operation::Delete:
-        return Form2->LMDButton9->click();
+        return options.LMDButton9->click();
     }
 }
 
 // Selects a row as the user does, which shows the entry in the fields, and
 // then types over the text field so that a later refill would show.
-void chooseAsUser(int row) {
+void chooseAsUser(TForm2& options, int row) {
     if (row >= 0)
-        Form2->ListBox1->setCurrentRow(row);
-    Form2->Edit1->setText(QStringLiteral("getippt"));
-    Form2->Edit2->setText(QStringLiteral("getippt.exe"));
-    Form2->LMDSimplePanel1->setColor(0x123456);
+        options.ListBox1->setCurrentRow(row);
+    options.Edit1->setText(QStringLiteral("getippt"));
+    options.Edit2->setText(QStringLiteral("getippt.exe"));
+    options.LMDSimplePanel1->setColor(0x123456);
 }
 
 class MovesAndDeletes : public ::testing::Test {
 protected:
+    TForm1& bar() { return windows->bar(); }
+    TForm2& options() { return windows->options(); }
+
     void start(const std::string& settings) {
         fake.writeSettings(settings);
         windows.emplace();
@@ -127,9 +109,9 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start(entriesFile(3, "ABC"));
-        chooseAsUser(c.selected);
+        chooseAsUser(options(), c.selected);
 
-        press(c.operation);
+        press(options(), c.operation);
 
         // Byte for byte: the count written last, the old last section left
         // behind, and nothing written at all for a refusal.
@@ -137,8 +119,8 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
         QStringList expectedItems;
         for (int i = 0; i < c.countAfter; ++i)
             expectedItems << QString(QChar(c.entriesAfter[i]));
-        EXPECT_EQ(listItems(), expectedItems);
-        EXPECT_EQ(selectedRow(), c.selectedAfter);
+        EXPECT_EQ(itemsOf(*options().ListBox1), expectedItems);
+        EXPECT_EQ(selectedIndex(options().ListBox1), c.selectedAfter);
         if (c.message) {
             ASSERT_EQ(fake.messages.size(), 1u);
             EXPECT_EQ(fake.messages[0].text, QString::fromUtf8(c.message));
@@ -151,12 +133,12 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
         // The program's own selection shows nothing new in the fields; only
         // a delete empties text and link.
         const bool deleted = c.operation == Operation::Delete && c.selected >= 0;
-        EXPECT_EQ(Form2->Edit1->text(), deleted ? QString() : QStringLiteral("getippt"));
-        EXPECT_EQ(Form2->Edit2->text(), deleted ? QString() : QStringLiteral("getippt.exe"));
-        EXPECT_EQ(Form2->LMDSimplePanel1->color(), 0x123456);
+        EXPECT_EQ(options().Edit1->text(), deleted ? QString() : QStringLiteral("getippt"));
+        EXPECT_EQ(options().Edit2->text(), deleted ? QString() : QStringLiteral("getippt.exe"));
+        EXPECT_EQ(options().LMDSimplePanel1->color(), 0x123456);
 
-        EXPECT_EQ(barCaptions(), (QStringList{"A", "B", "C"}));
-        EXPECT_EQ(BarEntryNo, 4);
+        EXPECT_EQ(barCaptions(bar()), (QStringList{"A", "B", "C"}));
+        EXPECT_EQ(bar().layoutState().BarEntryNo, 4);
 
         windows.reset();
         fake.messages.clear();
@@ -165,10 +147,10 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
 
 TEST_F(MovesAndDeletes, DeletedEntryStillLaunchesFromTheBar) {
     start(entriesFile(3, "ABC"));
-    Form2->ListBox1->setCurrentRow(1);
-    press(Operation::Delete);
+    options().ListBox1->setCurrentRow(1);
+    press(options(), Operation::Delete);
 
-    barButtons().at(1)->click();
+    shortcutButtons(bar()).at(1)->click();
 
     ASSERT_EQ(fake.links.size(), 1u);
     EXPECT_EQ(fake.links[0].file, QStringLiteral("b.exe"));
@@ -179,9 +161,9 @@ TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
     start("[Buttons]\r\nAnzahl=2\r\n"
           "[Button_1]\r\nText=\r\nLink=L_Separator\r\n"
           "[Button_2]\r\nLink=x.exe\r\nColor=255\r\n");
-    Form2->ListBox1->setCurrentRow(0);
+    options().ListBox1->setCurrentRow(0);
 
-    press(Operation::Down);
+    press(options(), Operation::Down);
 
     TIniFile ini(fake.settingsFile());
     const QString absent = QStringLiteral("<absent>");
@@ -191,17 +173,17 @@ TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
     EXPECT_EQ(ini.readText(keys::entryText(2), absent), QString());
     EXPECT_EQ(ini.readText(keys::entryLink(2), absent), QStringLiteral("L_Separator"));
     EXPECT_EQ(ini.readText(keys::entryColor(2), absent), QStringLiteral("-16777201"));
-    EXPECT_EQ(listItems(), (QStringList{"Leer", "======"}));
+    EXPECT_EQ(itemsOf(*options().ListBox1), (QStringList{"Leer", "======"}));
 }
 
 TEST_F(MovesAndDeletes, OnlyEntryDeletedLeavesItsSectionAndCountZero) {
     start(entriesFile(1, "A"));
-    Form2->ListBox1->setCurrentRow(0);
+    options().ListBox1->setCurrentRow(0);
 
-    press(Operation::Delete);
+    press(options(), Operation::Delete);
 
     EXPECT_EQ(fake.settingsText(), entriesFile(0, "A"));
-    EXPECT_EQ(Form2->ListBox1->count(), 0);
+    EXPECT_EQ(options().ListBox1->count(), 0);
 }
 
 // Lets this process write files of at most a given size, as a full disk or
@@ -249,12 +231,12 @@ TEST_F(MovesAndDeletes, WriteRefusedHalfWayPutsEarlierWritesBack) {
     for (const RefusedCase& c : refusedCases) {
         SCOPED_TRACE(c.name);
         start(c.settings);
-        const QStringList itemsBefore = listItems();
-        Form2->ListBox1->setCurrentRow(c.selected);
-        const QString shownText = Form2->Edit1->text();
+        const QStringList itemsBefore = itemsOf(*options().ListBox1);
+        options().ListBox1->setCurrentRow(c.selected);
+        const QString shownText = options().Edit1->text();
         {
             const FileSizeLimit limit(std::string(c.settings).size() + 5);
-            press(c.operation);
+            press(options(), c.operation);
         }
 
         EXPECT_EQ(fake.settingsText(), c.settings);
@@ -262,9 +244,9 @@ TEST_F(MovesAndDeletes, WriteRefusedHalfWayPutsEarlierWritesBack) {
         EXPECT_EQ(fake.errors[0], QString::fromStdString("In " + fake.settingsFile() +
                                                          " kann nicht geschrieben werden"));
         // The operation ended at the refusal: no reload, fields as they were.
-        EXPECT_EQ(listItems(), itemsBefore);
-        EXPECT_EQ(selectedRow(), c.selected);
-        EXPECT_EQ(Form2->Edit1->text(), shownText);
+        EXPECT_EQ(itemsOf(*options().ListBox1), itemsBefore);
+        EXPECT_EQ(selectedIndex(options().ListBox1), c.selected);
+        EXPECT_EQ(options().Edit1->text(), shownText);
 
         windows.reset();
         fake.errors.clear();

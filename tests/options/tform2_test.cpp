@@ -72,7 +72,7 @@ QString focusedControl() {
 class OptionsWindow : public ::testing::Test {
 protected:
     FakeServices fake;
-    TForm2 form;
+    TForm2 form{[] { return QPoint(); }};
 };
 
 TEST_F(OptionsWindow, IsAHiddenFixedToolWindowAboveOthers) {
@@ -152,7 +152,7 @@ protected:
     // Writes the settings file, then creates the window as the program does.
     void open(const std::string& settings) {
         fake.writeSettings(settings);
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<TForm2>([] { return QPoint(); });
         form->FormCreate();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

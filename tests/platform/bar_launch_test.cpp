@@ -28,7 +28,7 @@ struct RealLinks : FakeServices {
 };
 
 std::unique_ptr<TForm1> startBar() {
-    auto bar = std::make_unique<TForm1>();
+    auto bar = std::make_unique<TForm1>([] { return false; });
     bar->FormCreate();
     bar->show();
     return bar;

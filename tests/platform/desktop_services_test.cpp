@@ -87,9 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BoxCase{"Message", [](auto& s) { s.showMessage(nullptr, "Nicht möglich", "Fehler"); },
                 "Nicht möglich", "Fehler", QMessageBox::NoIcon},
-        BoxCase{"Error",
-                [](auto& s) { s.showError("In /x/lanyx.Ini kann nicht geschrieben werden"); },
-                "In /x/lanyx.Ini kann nicht geschrieben werden.", "Lanyx", QMessageBox::Critical},
+        BoxCase{
+            "Error",
+            [](auto& s) { s.showError(nullptr, "In /x/lanyx.Ini kann nicht geschrieben werden"); },
+            "In /x/lanyx.Ini kann nicht geschrieben werden.", "Lanyx", QMessageBox::Critical},
         BoxCase{"LinkNotFound",
                 [](auto& s) { s.openLink(nullptr, "/nicht/da -x", "/nicht/da -x"); },
                 "Das Ziel „/nicht/da“ wurde nicht gefunden.", "Lanyx", QMessageBox::NoIcon}),

@@ -1,4 +1,4 @@
-#include "linux/launch.h"
+#include "launch.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST_P(PlanLaunch, DecidesWhatToRun) {
     EXPECT_EQ(plan.arguments, c.arguments);
 }
 
-// A link that begins with "/" reaches the stand-in as the same text twice.
+// A link that begins with "/" reaches the opener as the same text twice.
 #define WHOLE(link) link, link
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-#include "linux/shell_words.h"
+#include "shell_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "linux/start_detached.h"
+#include "file_bytes.h"
+#include "start_detached.h"
 #include "zero_separated.h"
 
 #include <QDir>
@@ -11,20 +12,12 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-std::string readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 void writeFile(const QString& path, const std::string& text, QFile::Permissions permissions) {
     std::ofstream(path.toStdString(), std::ios::binary) << text;
@@ -36,7 +29,7 @@ void writeFile(const QString& path, const std::string& text, QFile::Permissions 
 std::string waitForFile(const QString& path) {
     for (int i = 0; i < 1000 && !QFile::exists(path); ++i)
         QThread::msleep(10);
-    return readFile(path);
+    return fileBytes(path.toStdString());
 }
 
 constexpr auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;

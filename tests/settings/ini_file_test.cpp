@@ -133,82 +133,9 @@ TEST(TIniFileWrite, IntegersAndFlagsAreWrittenInDecimal) {
               static_cast<std::int32_t>(0xFF00000F));
 }
 
-// Sections and keys of the file as a plain map; every line must end in CRLF.
-std::map<std::string, std::map<std::string, std::string>> sectionsOf(const std::string& bytes) {
-    std::map<std::string, std::map<std::string, std::string>> sections;
-    std::string section;
-    std::size_t begin = 0;
-    while (begin < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", begin);
-        EXPECT_NE(end, std::string::npos) << "line without CRLF at byte " << begin;
-        if (end == std::string::npos)
-            break;
-        const std::string line = bytes.substr(begin, end - begin);
-        if (line.starts_with('[')) {
-            section = line.substr(1, line.size() - 2);
-            EXPECT_FALSE(sections.contains(section)) << "section twice: " << section;
-            sections[section];
-        } else {
-            const std::size_t equals = line.find('=');
-            EXPECT_TRUE(
-                sections[section].emplace(line.substr(0, equals), line.substr(equals + 1)).second)
-                << "key twice: " << line;
-        }
-        begin = end + 2;
-    }
-    return sections;
-}
-
 // The writes of adding two shortcuts, a separator and a column break, then
 // closing the options window with the bar at 812, 140, each operation one
 // access as the windows make them.
-TEST(TIniFileWrite, TheExampleOperationsGiveTheExampleFile) {
-    FakeServices fake;
-    ASSERT_EQ(platform::settingsPath(), fake.settingsFile());
-    auto addEntry = [&](int n, const QString& text, const QString& link,
-                        std::optional<TColor> color) {
-        TIniFile ini(platform::settingsPath());
-        ini.writeText(keys::entryText(n), text);
-        ini.writeText(keys::entryLink(n), link);
-        ini.writeInteger(keys::Anzahl, n);
-        if (color)
-            ini.writeInteger(keys::entryColor(n), *color);
-    };
-    addEntry(1, u"Editor"_qs, u"C:\\Windows\\notepad.exe"_qs, 255);
-    addEntry(2, u"Spiele"_qs, SeparatorLink, std::nullopt);
-    addEntry(3, ColumnBreakText, ColumnBreakLink, std::nullopt);
-    addEntry(4, u"Rechner"_qs, u"C:\\Windows\\system32\\calc.exe /min"_qs, clBtnFace);
-    {
-        TIniFile ini(platform::settingsPath());
-        ini.writeInteger(keys::FBreite, 50);
-        ini.writeInteger(keys::BBreite, 50);
-        ini.writeInteger(keys::BpS, 50);
-        ini.writeFlag(keys::Position, true);
-        ini.writeFlag(keys::XPStyle, true);
-        ini.writeInteger(keys::X, 812);
-        ini.writeInteger(keys::Y, 140);
-    }
-
-    const std::map<std::string, std::map<std::string, std::string>> expected{
-        {"Buttons", {{"Anzahl", "4"}}},
-        {"Button_1", {{"Text", "Editor"}, {"Link", "C:\\Windows\\notepad.exe"}, {"Color", "255"}}},
-        {"Button_2", {{"Text", "Spiele"}, {"Link", "L_Separator"}}},
-        {"Button_3", {{"Text", "Neue Spalte"}, {"Link", "S_Separator"}}},
-        {"Button_4",
-         {{"Text", "Rechner"},
-          {"Link", "C:\\Windows\\system32\\calc.exe /min"},
-          {"Color", "-16777201"}}},
-        {"Position", {{"x", "812"}, {"y", "140"}}},
-        {"Ansicht",
-         {{"FBreite", "50"},
-          {"BBreite", "50"},
-          {"BpS", "50"},
-          {"Position", "1"},
-          {"XPStyle", "1"}}},
-    };
-    EXPECT_EQ(sectionsOf(fake.settingsText()), expected);
-}
-
 struct RefusalCase {
     const char* name;
     // Prepares the refusal; returns the settings path to write.
@@ -326,19 +253,6 @@ TEST(RefusedWrite, KeepsTheWritesBeforeIt) {
         EXPECT_EQ(fake.settingsText(), "[A]\r\nText=erster\r\n") << c.name;
         EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"erster"_qs) << c.name;
     }
-}
-
-TEST(SettingsPath, IsLanyxIniBesideTheProgram) {
-    const struct {
-        std::string program;
-        std::string settings;
-    } cases[] = {
-        {"/opt/lanyx/lx", "/opt/lanyx/lanyx.Ini"},
-        {"/home/anna/Werkzeuge.v2/lx", "/home/anna/Werkzeuge.v2/lanyx.Ini"},
-        {"/lx", "/lanyx.Ini"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(settingsPathFor(c.program), c.settings);
 }
 
 } // namespace

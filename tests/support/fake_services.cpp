@@ -50,7 +50,7 @@ void FakeServices::showMessage(QWidget*, const QString& text, const QString& cap
     messages.push_back({text, caption});
 }
 
-void FakeServices::showError(const QString& message) {
+void FakeServices::showError(QWidget*, const QString& message) {
     errors.push_back(message);
 }
 

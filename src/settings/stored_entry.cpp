@@ -1,0 +1,16 @@
+#include "stored_entry.h"
+
+#include "entry.h"
+
+StoredEntry readEntry(const TIniFile& ini, int n, TColor colorFallback) {
+    return {ini.readText(keys::entryText(n), MissingValue),
+            ini.readText(keys::entryLink(n), MissingValue),
+            ini.readInteger(keys::entryColor(n), colorFallback)};
+}
+
+void writeEntry(TIniFile& ini, int n, const StoredEntry& entry) {
+    ini.writeText(keys::entryText(n), entry.text);
+    ini.writeText(keys::entryLink(n), entry.link);
+    if (entry.color)
+        ini.writeInteger(keys::entryColor(n), *entry.color);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "colors.h"
+#include "ini_file.h"
+
+#include <QString>
+
+#include <optional>
+
+// The values of one entry, as its section "Button_<n>" holds them.
+struct StoredEntry {
+    QString text;
+    QString link;
+    // Separators and column breaks are written without a colour.
+    std::optional<TColor> color;
+};
+
+// Entry n: a missing "Text" or "Link" reads as "Leer", a missing "Color" as
+// colorFallback, which differs between the readers.
+StoredEntry readEntry(const TIniFile& ini, int n, TColor colorFallback);
+
+// Writes entry n's "Text" and "Link", then its "Color" where it has one.
+void writeEntry(TIniFile& ini, int n, const StoredEntry& entry);
