@@ -41,7 +41,7 @@ void expectState(const BarState& actual, const BarState& expected) {
     EXPECT_EQ(actual.BarColumnLeft, expected.BarColumnLeft);
 }
 
-TEST(BarLayout, WorkedExamplePlacesEveryRowAndMovesTheFixedButtons) {
+TEST(BarLayout, TwoColumnsPlaceEveryRowAndMoveTheFixedButtons) {
     struct Row {
         EntryKind kind;
         std::optional<BarRect> rect;

@@ -1,3 +1,4 @@
+#include "bar_controls.h"
 #include "desktop_services.h"
 #include "fake_services.h"
 #include "ini_file.h"
@@ -34,11 +35,10 @@ std::unique_ptr<TForm1> startBar() {
     return bar;
 }
 
-QAbstractButton* onlyShortcut(TForm1& bar) {
-    for (auto* button : bar.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-        if (button != bar.Option && button != bar.About && button != bar.CloseBut)
-            return button;
-    return nullptr;
+// The one shortcut button that the test's file places.
+QAbstractButton* onlyShortcut(const TForm1& bar) {
+    const std::vector<LmdButton*> buttons = shortcutButtons(bar);
+    return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
 std::string entryFile(const std::string& link) {
