@@ -1,11 +1,18 @@
+#include "bring_to_front.h"
 #include "display.h"
+#include "instance_claim.h"
 #include "program_windows.h"
+#include "services.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 
 int main(int argc, char** argv) {
+    // A bar of this settings file runs already and has come to the front.
+    if (!platform::claimSettingsFile(platform::settingsPath()))
+        return 0;
+
     preferX11Platform();
     // The program takes no arguments; Qt gets none to interpret either.
     int qtArgc = argc > 0 ? 1 : 0;
@@ -18,5 +25,6 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
 
     ProgramWindows windows;
+    platform::answerLaterStarts([&windows] { platform::bringToFront(windows.bar()); });
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "ini_file.h"
+#include "instance_claim.h"
 #include "services.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,9 @@ void TForm2::Button4Click() {
     if (!saved)
         return;
     // Ending without a new bar would leave the user with nothing on screen,
-    // so a failed start keeps this instance running.
-    if (const auto reason = platform::services().startProgram(platform::restartPath())) {
+    // so a failed start keeps this instance running, and its claim on the
+    // settings file with it.
+    if (const auto reason = platform::startSuccessor(platform::restartPath())) {
         platform::services().showError(
             this, QStringLiteral("lx kann nicht gestartet werden: %1").arg(*reason));
         return;

@@ -1,0 +1,40 @@
+#include "instance_claim.h"
+
+#include "services.h"
+#include "settings_claim.h"
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// The claim belongs to the process, as the kernel sees it too.
+std::unique_ptr<claim::SettingsClaim>& heldClaim() {
+    static std::unique_ptr<claim::SettingsClaim> held;
+    return held;
+}
+
+} // namespace
+
+bool claimSettingsFile(const std::string& settingsFile) {
+    auto ours = std::make_unique<claim::SettingsClaim>(settingsFile);
+    if (ours->take() == claim::SettingsClaim::Outcome::HeldByRunningBar)
+        return false;
+    heldClaim() = std::move(ours);
+    return true;
+}
+
+void answerLaterStarts(std::function<void()> comeToFront) {
+    if (heldClaim())
+        heldClaim()->answer(std::move(comeToFront));
+}
+
+std::optional<QString> startSuccessor(const QString& path) {
+    const auto start = [&] { return services().startProgram(path); };
+    if (!heldClaim())
+        return start();
+    return heldClaim()->handOver(start);
+}
+
+} // namespace platform
