@@ -59,3 +59,21 @@ wait_gone() {
 geometry() {
   xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '
 }
+
+# How many visible windows are titled exactly $1.
+count_windows() {
+  { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | wc -l
+}
+
+# The visible window titled exactly $1 that process $2 shows; empty if none.
+window_of() {
+  xdotool search --all --onlyvisible --pid "$2" --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+
+# Starts the program $1 once more, expecting it to find its bar running and
+# end at once; fails unless it ends within ten seconds with status 0.
+start_again() {
+  local status=0
+  timeout 10 "$1" || status=$?
+  [ "$status" = 0 ] || fail "the start of $1 again ended with status $status (124: it kept running)"
+}

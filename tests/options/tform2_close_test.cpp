@@ -1,6 +1,8 @@
 #include "ends_application.h"
 #include "fake_services.h"
+#include "instance_claim.h"
 #include "program_windows.h"
+#include "settings_claim.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,10 +26,14 @@ public:
 
     std::optional<QString> startProgram(const QString& path) override {
         settingsAtStart.push_back(settingsText());
+        if (newInstance)
+            newInstance();
         return FakeServices::startProgram(path);
     }
 
     std::vector<std::string> settingsAtStart;
+    // What the started instance does at once, while this one still runs.
+    std::function<void()> newInstance;
 };
 
 std::string savedOptions(int x, int y, int width, int perColumn, bool position, bool xp) {
@@ -136,6 +143,20 @@ TEST_F(Closing, FailedRestartIsReportedAndTheProgramStays) {
               (std::vector<QString>{"lx kann nicht gestartet werden: Datei nicht gefunden"}));
     EXPECT_EQ(fake.settingsText(), savedOptions(812, 140, 50, 50, true, true));
     EXPECT_TRUE(options().isVisible());
+}
+
+// The new instance starts while this one still runs: it must find the
+// settings file free, or it would take this bar for a running one and end.
+TEST_F(Closing, NewInstanceFindsTheSettingsFileFree) {
+    ASSERT_TRUE(platform::claimSettingsFile(fake.settingsFile()));
+    start();
+    claim::SettingsClaim newClaim(fake.settingsFile());
+    std::optional<claim::SettingsClaim::Outcome> found;
+    fake.newInstance = [&] { found = newClaim.take(); };
+
+    EXPECT_TRUE(endsApplication([this] { options().LMDButton10->click(); }));
+
+    EXPECT_EQ(found, claim::SettingsClaim::Outcome::Taken);
 }
 
 TEST_F(Closing, RefusedWriteStartsNothing) {

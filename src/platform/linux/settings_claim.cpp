@@ -50,8 +50,8 @@ std::string realPath(const std::string& settingsFile) {
 // The socket name for a settings file. A hash keeps every path, however
 // long, within the short limit of a socket name.
 std::string nameFor(const std::string& settingsFile) {
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(realPath(settingsFile)),
-                                                     QCryptographicHash::Sha256);
+    const QByteArray hash = QCryptographicHash::hash(
+        QByteArray::fromStdString(realPath(settingsFile)), QCryptographicHash::Sha256);
     return "lanyx-" + hash.toHex().toStdString();
 }
 
@@ -123,8 +123,7 @@ SettingsClaim::Outcome SettingsClaim::take() {
         if (error == 0)
             return Outcome::Taken;
         if (error != EADDRINUSE) {
-            std::cerr << "lx: no claim on the settings file: " << std::strerror(error)
-                      << std::endl;
+            std::cerr << "lx: no claim on the settings file: " << std::strerror(error) << std::endl;
             return Outcome::Unavailable;
         }
         if (askHolder(name_) != Reply::Gone)

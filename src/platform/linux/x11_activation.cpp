@@ -32,8 +32,8 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
 bool managerActivates(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t activeWindow) {
     const auto reply = own(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                         0, 4096),
+        xcb_get_property(connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0,
+                         4096),
         nullptr));
     if (!reply || reply->format != 32)
         return false;
@@ -50,7 +50,8 @@ bool activate(WId window) {
         return false;
     xcb_connection_t* connection = display->connection();
     const auto id = static_cast<xcb_window_t>(window);
-    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    const auto tree =
+        own(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
     if (!tree)
         return false;
     const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW");
