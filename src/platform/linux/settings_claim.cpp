@@ -126,7 +126,10 @@ SettingsClaim::Outcome SettingsClaim::take() {
             std::cerr << "lx: no claim on the settings file: " << std::strerror(error) << std::endl;
             return Outcome::Unavailable;
         }
-        if (askHolder(name_) != Reply::Gone)
+        const Reply reply = askHolder(name_);
+        if (reply == Reply::Silent)
+            std::cerr << "lx: the running bar does not answer" << std::endl;
+        if (reply != Reply::Gone)
             return Outcome::HeldByRunningBar;
         // The name may be bound and not listening yet, for a moment.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
