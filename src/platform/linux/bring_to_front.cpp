@@ -1,6 +1,7 @@
-#include "x11_activation.h"
+#include "bring_to_front.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -10,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-namespace x11 {
+namespace platform {
 
 namespace {
 
@@ -21,6 +22,7 @@ template <typename Reply> Owned<Reply> own(Reply* reply) {
     return Owned<Reply>(reply, &std::free);
 }
 
+// The atom of name; none when the server gives none.
 xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     const auto reply = own(xcb_intern_atom_reply(
         connection,
@@ -43,9 +45,13 @@ bool managerActivates(xcb_connection_t* connection, xcb_window_t root, xcb_atom_
     return std::find(atoms, end, activeWindow) != end;
 }
 
-} // namespace
-
-bool activate(WId window) {
+// Gives window the keyboard on an X11 display; false on any other.
+//
+// Qt asks with the time of the last event it saw, and the X server and
+// window managers refuse a request older than the last change of focus,
+// which a request from another program is bound to be. The user did ask,
+// by starting the program again, so the request goes with the current time.
+bool activateOnX11(WId window) {
     const auto* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!display)
         return false;
@@ -75,4 +81,14 @@ bool activate(WId window) {
     return true;
 }
 
-} // namespace x11
+} // namespace
+
+void bringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    if (!activateOnX11(window.winId()))
+        window.activateWindow();
+}
+
+} // namespace platform
