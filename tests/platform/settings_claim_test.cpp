@@ -17,6 +17,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -225,6 +230,67 @@ TEST_F(HandOver, FailedStartLeavesTheClaimToAStartInBetween) {
     EXPECT_TRUE(failure);
     EXPECT_FALSE(old.held());
     EXPECT_TRUE(successor.held());
+}
+
+// Runs take() on claim in a child process of the user "nobody"; the child
+// stays until it is killed when stay is set. Returns the child's id and a
+// pipe that carries the outcome as one byte.
+std::pair<pid_t, int> takeAsStranger(SettingsClaim& claim, bool stay) {
+    int carrier[2];
+    if (pipe(carrier) != 0)
+        return {-1, -1};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(carrier[0]);
+        const char outcome =
+            setgid(65534) == 0 && setuid(65534) == 0 ? static_cast<char>(claim.take()) : 'x';
+        ssize_t written = write(carrier[1], &outcome, 1);
+        while (stay && written == 1)
+            pause();
+        _exit(0);
+    }
+    close(carrier[1]);
+    return {child, carrier[0]};
+}
+
+// An abstract name has no owner: a process of another user may bind it
+// first, or call the bar. Neither may stop this user's bar nor move it.
+TEST_F(Claims, StrangersNeitherHoldNorCallTheBar) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a process of another user needs root to start";
+    {
+        SettingsClaim stranger(path("lanyx.Ini"));
+        const auto [child, carrier] = takeAsStranger(stranger, true);
+        ASSERT_GT(child, 0);
+        char outcome = 0;
+        ASSERT_EQ(read(carrier, &outcome, 1), 1);
+        EXPECT_EQ(outcome, static_cast<char>(Outcome::Taken));
+
+        SettingsClaim start(path("lanyx.Ini"));
+        EXPECT_EQ(start.take(), Outcome::Unavailable);
+        EXPECT_FALSE(start.held());
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(carrier);
+    }
+    SettingsClaim holder(path("lanyx.Ini"));
+    ASSERT_EQ(holder.take(), Outcome::Taken);
+    int asked = 0;
+    holder.answer([&asked] { ++asked; });
+    SettingsClaim stranger(path("lanyx.Ini"));
+    const auto [child, carrier] = takeAsStranger(stranger, false);
+    ASSERT_GT(child, 0);
+    char outcome = 0;
+    ASSERT_EQ(read(carrier, &outcome, 1), 1);
+    waitpid(child, nullptr, 0);
+    close(carrier);
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(outcome, static_cast<char>(Outcome::Unavailable));
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(holder.held());
 }
 
 } // namespace

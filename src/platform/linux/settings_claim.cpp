@@ -86,8 +86,18 @@ private:
     int fd_;
 };
 
-// What the holder of a claim said to a start that asked it.
-enum class Reply { Answered, Silent, Gone };
+// What the holder of a claim said to a start that asked it. A stranger is
+// a process of another user: an abstract name has no owner, so anyone may
+// bind it, and neither side takes orders from, or gives way to, a stranger.
+enum class Reply { Answered, Silent, Gone, Stranger };
+
+// Whether the process at the other end of the connected socket fd runs as
+// this process's user.
+bool peerIsOurs(int fd) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == geteuid();
+}
 
 // Asks the holder of name to bring its bar to the front.
 Reply askHolder(const std::string& name) {
@@ -98,6 +108,8 @@ Reply askHolder(const std::string& name) {
     if (connect(caller.get(), address.get(), address.length) != 0)
         // A full queue of calls means a holder that takes none.
         return errno == EAGAIN ? Reply::Silent : Reply::Gone;
+    if (!peerIsOurs(caller.get()))
+        return Reply::Stranger;
     pollfd wait{caller.get(), POLLIN, 0};
     int ready = 0;
     while ((ready = poll(&wait, 1, answerWaitMs)) < 0 && errno == EINTR) {
@@ -127,6 +139,11 @@ SettingsClaim::Outcome SettingsClaim::take() {
             return Outcome::Unavailable;
         }
         const Reply reply = askHolder(name_);
+        if (reply == Reply::Stranger) {
+            std::cerr << "lx: no claim on the settings file: another user holds its name"
+                      << std::endl;
+            return Outcome::Unavailable;
+        }
         if (reply == Reply::Silent)
             std::cerr << "lx: the running bar does not answer" << std::endl;
         if (reply != Reply::Gone)
@@ -187,8 +204,10 @@ void SettingsClaim::answerWaitingStarts() {
     std::vector<int> callers;
     for (;;) {
         const int caller = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (caller >= 0)
+        if (caller >= 0 && peerIsOurs(caller))
             callers.push_back(caller);
+        else if (caller >= 0)
+            close(caller);
         else if (errno != EINTR)
             break;
     }
