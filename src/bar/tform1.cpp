@@ -6,6 +6,7 @@
 #include "keys.h"
 #include "link_split.h"
 #include "qt_colors.h"
+#include "screen_fit.h"
 #include "services.h"
 #include "stored_entry.h"
 
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,17 +32,16 @@ std::int32_t widthOr(std::int32_t stored, std::int32_t fallback) {
     return stored > 0 ? stored : fallback;
 }
 
-// Whether any part of the rectangle lies on a screen; computed wide, as a
-// stored position may be anywhere in the 32-bit range.
-bool reachesAnyScreen(std::int64_t left, std::int64_t top, std::int64_t width,
-                      std::int64_t height) {
+// The screens as they are now, the primary one first.
+std::vector<Screen> currentScreens() {
+    std::vector<Screen> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect area = screen->geometry();
-        if (left < std::int64_t{area.x()} + area.width() && left + width > area.x() &&
-            top < std::int64_t{area.y()} + area.height() && top + height > area.y())
-            return true;
+        const QRect all = screen->geometry();
+        const QRect free = screen->availableGeometry();
+        screens.push_back({{all.x(), all.y(), all.width(), all.height()},
+                           {free.x(), free.y(), free.width(), free.height()}});
     }
-    return false;
+    return screens;
 }
 
 // A separator: its caption in bold on a panel of its colour.
@@ -118,10 +119,14 @@ void TForm1::FormCreate() {
         AddBarEntry(entry.text, entry.link, *entry.color);
     }
 
-    // A place stored while another monitor was attached would keep the bar
-    // out of sight for good.
-    if (!reachesAnyScreen(x(), y(), width(), height()))
-        move(defaultLeft, defaultTop);
+    // A place stored while another monitor was attached, or at another
+    // scale, and a bar taller than the screen would keep the fixed buttons
+    // out of reach, with no way back but a text editor. Only the window
+    // moves; the stored place stays until it is saved again.
+    const QRect outer = frameGeometry();
+    const ScreenPoint place = reachablePlace({outer.x(), outer.y(), outer.width(), outer.height()},
+                                             currentScreens(), {defaultLeft, defaultTop});
+    move(place.x, place.y);
 }
 
 void TForm1::OptionClick() {

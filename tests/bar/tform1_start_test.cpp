@@ -2,6 +2,7 @@
 #include "bar_layout.h"
 #include "entry.h"
 
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,9 +71,9 @@ TEST(BarStart, FromSettingsFiles) {
          50,
          1,
          {}},
-        {"a position partly off the screen stays",
+        {"a position partly off the screen moves onto it",
          "[Ansicht]\nPosition=1\n[Position]\nx=-100\ny=-30\n",
-         {-100, -30},
+         {0, 0},
          {150, 68},
          {2, 24, 46},
          true,
@@ -175,6 +176,17 @@ TEST(BarStart, AHugeCountPlacesAtMostTheLimit) {
     const BuiltBar built(std::string("[Buttons]\nAnzahl=2147483647\n"));
     EXPECT_EQ(built.placed().size(), std::size_t{MaxEntries});
     EXPECT_EQ(built.bar->layoutState().BarEntryNo, MaxEntries + 1);
+}
+
+// Forty rows make the bar 875 high on the 800 x 800 screen of the tests: the bar
+// rises until "Beenden" (top 853) stands on the screen.
+TEST(BarStart, ABarTallerThanTheScreenKeepsItsFixedButtonsOnIt) {
+    const BuiltBar built(std::string("[Buttons]\nAnzahl=40\n"));
+    const TForm1& bar = *built.bar;
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(bar.size(), QSize(150, 875));
+    EXPECT_EQ(bar.pos(), QPoint(200, -75));
+    EXPECT_EQ(bar.CloseBut->geometry(), QRect(0, 853, 150, 20));
 }
 
 // A bar of two columns read from a file: every control stands where the

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A rectangle in screen pixels.
+struct ScreenRect {
+    std::int32_t left;
+    std::int32_t top;
+    std::int32_t width;
+    std::int32_t height;
+};
+
+// One screen: all of it, and the part that panels and docks leave free.
+struct Screen {
+    ScreenRect geometry;
+    ScreenRect available;
+};
+
+struct ScreenPoint {
+    std::int32_t x;
+    std::int32_t y;
+
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+// Where a window that would stand at `window` goes so that all of it can
+// be reached. A window that no screen shows goes to `fallback` first. It
+// then lies wholly within the free area of the screen that shows most of
+// it (the first screen when none does), moved the shortest way; where it
+// is taller or wider than that area, its bottom-left corner stays on the
+// screen. Without any screen the place is `fallback`.
+ScreenPoint reachablePlace(ScreenRect window, const std::vector<Screen>& screens,
+                           ScreenPoint fallback);

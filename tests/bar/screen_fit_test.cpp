@@ -1,0 +1,65 @@
+#include "screen_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr ScreenPoint fallback{200, 200};
+
+// A screen whose free area is all of it.
+Screen whole(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
+    return {{left, top, width, height}, {left, top, width, height}};
+}
+
+const std::vector<Screen> single{whole(0, 0, 1280, 1024)};
+// A second screen to the right, lower and wider.
+const std::vector<Screen> pair{whole(0, 0, 1280, 1024), whole(1280, 0, 1920, 1080)};
+// A panel 30 high along the top and a dock 40 wide along the left.
+const std::vector<Screen> panels{{{0, 0, 1280, 1024}, {40, 30, 1240, 994}}};
+// The only screen lies where the default place is not.
+const std::vector<Screen> farAway{whole(3000, 0, 1024, 768)};
+
+struct FitCase {
+    const char* name;
+    ScreenRect window;
+    const std::vector<Screen>& screens;
+    ScreenPoint expected;
+};
+
+TEST(ScreenFit, PlacesTheWindowWithinReach) {
+    constexpr std::int32_t big = 2147483647;
+    const std::vector<FitCase> cases{
+        {"wholly shown stays", {300, 250, 150, 115}, single, {300, 250}},
+        {"touching every edge stays", {0, 0, 1280, 1024}, single, {0, 0}},
+        {"corner shown moves up and left", {1200, 950, 150, 115}, single, {1130, 909}},
+        {"left part off moves right", {-100, 300, 150, 115}, single, {0, 300}},
+        {"top part off moves down", {600, -40, 150, 115}, single, {600, 0}},
+        {"shown nowhere goes to the default", {5000, 5000, 150, 115}, single, {200, 200}},
+        {"beyond the 32-bit edge goes to the default", {big, big, 150, 115}, single, {200, 200}},
+        {"one pixel shown moves in", {1279, 1023, 150, 115}, single, {1130, 909}},
+        {"too tall keeps its bottom on screen", {300, 100, 150, 4075}, single, {300, -3051}},
+        {"too tall and off to the right", {1200, 100, 150, 4075}, single, {1130, -3051}},
+        {"too wide keeps its left edge on screen", {600, 100, 3000, 115}, single, {0, 100}},
+        {"too large for either way", {-50, -50, 3000, 4075}, single, {0, -3051}},
+        {"mostly on the first screen", {1200, 500, 150, 115}, pair, {1130, 500}},
+        {"mostly on the second screen", {1220, 500, 150, 115}, pair, {1280, 500}},
+        {"below the first, beside the second", {1250, 1000, 150, 115}, pair, {1280, 965}},
+        {"free area, not the whole screen", {10, 10, 150, 115}, panels, {40, 30}},
+        {"too tall for the free area", {300, 100, 150, 4075}, panels, {300, -3051}},
+        {"default place off every screen", {-5000, 0, 150, 115}, farAway, {3000, 200}},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenPoint place = reachablePlace(c.window, c.screens, fallback);
+        EXPECT_EQ(place.x, c.expected.x);
+        EXPECT_EQ(place.y, c.expected.y);
+    }
+}
+
+TEST(ScreenFit, WithoutScreensTheDefaultStands) {
+    EXPECT_EQ(reachablePlace({1200, 950, 150, 115}, {}, fallback), fallback);
+}
+
+} // namespace
