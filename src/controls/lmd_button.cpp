@@ -3,6 +3,7 @@
 #include "qt_colors.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -67,4 +68,18 @@ void LmdButton::paintEvent(QPaintEvent*) {
     if (colorPalette_)
         option.palette = *colorPalette_;
     painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void LmdButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || modifiers != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A held key clicks once, as Space does: holding Enter on "&Hinzufügen"
+    // must not add the entry again and again.
+    if (!event->isAutoRepeat())
+        click();
 }

@@ -28,6 +28,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter clicks a focused button as Space does, in every window and not
+    // only in dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool ctlXP_ = false;

@@ -5,6 +5,8 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,20 @@ TEST(AboutBox, ShowsTheProgramsNamesAndDescription) {
     const auto* name = box.findChild<QLabel*>(QStringLiteral("appName"));
     ASSERT_TRUE(name);
     EXPECT_GT(name->font().pointSizeF(), box.font().pointSizeF());
+}
+
+TEST(AboutBox, EnterAndSpaceCloseItFromItsFocusedButton) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        AboutBox box;
+        box.show();
+        auto* ok = box.findChild<QPushButton*>();
+        ASSERT_TRUE(ok);
+        ok->setFocus();
+        QTest::keyClick(ok, key);
+        EXPECT_EQ(box.result(), QDialog::Accepted);
+        EXPECT_FALSE(box.isVisible());
+    }
 }
 
 } // namespace

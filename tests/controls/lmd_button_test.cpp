@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QStyle>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,41 @@ TEST(LmdButton, ButtonsOfOneColourShareTheirPaletteAndPaintIt) {
     first.resize(60, 20);
     const QImage drawn = first.grab().toImage();
     EXPECT_EQ(drawn.pixelColor(5, 10), QColor(255, 0, 0));
+}
+
+TEST(LmdButton, EnterAndSpaceClickIt) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    };
+    const std::vector<Case> cases{
+        {"Return", Qt::Key_Return, Qt::NoModifier, 1},
+        {"Enter of the number pad", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, 0},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, 0},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, 0},
+        {"a letter", Qt::Key_A, Qt::NoModifier, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LmdButton button(QStringLiteral("A"), false, nullptr);
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        QTest::keyClick(&button, c.key, c.modifiers);
+        EXPECT_EQ(clicked.count(), c.clicks);
+    }
+}
+
+TEST(LmdButton, AHeldEnterClicksOnce) {
+    LmdButton button(QStringLiteral("A"), false, nullptr);
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    for (const bool repeated : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(&button, &press);
+    }
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 } // namespace
