@@ -43,8 +43,10 @@ wait_window() {
 }
 
 # Clicks window $1 at client position $2,$3 and gives the program a moment.
+# The server takes the move before the click in any case; --sync would only
+# wait, for seconds, when the pointer already stands there.
 click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+  xdotool mousemove --window "$1" "$2" "$3" click 1
   sleep 0.2
 }
 
