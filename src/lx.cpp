@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Lanyx"));
+    // The bar and the options window are tool windows, which Qt does not
+    // count as keeping the program alive: closing the last message box would
+    // end it. The program ends only through the bar and the restart.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);

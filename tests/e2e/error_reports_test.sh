@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Three error reports in a row, each closed with Enter, must leave the real
+# lx running: first "Beenden" on a read-only settings file, then
+# "&Schließen" where the restart finds no "lx" to start. After each round
+# the bar must still answer a click.
+set -euo pipefail
+lx=$1
+name="error reports test"
+. "$(dirname "$0")/session.sh"
+
+start_x
+
+# The number of visible windows titled "Lanyx": the bar, and the error
+# report while it is open.
+lanyx_windows() { xdotool search --onlyvisible --name '^Lanyx$' 2>/dev/null | wc -l; }
+
+wait_lanyx_windows() {
+  for _ in $(seq 100); do [ "$(lanyx_windows)" = "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+
+# Clicks window $1 at $2,$3 three times, and each time closes the error
+# report that the click brings with Enter.
+three_reports() {
+  local round
+  for round in 1 2 3; do
+    click "$1" "$2" "$3"
+    wait_lanyx_windows 2 || fail "$4 $round: no error report"
+    xdotool key Return
+    for _ in $(seq 100); do [ "$(lanyx_windows)" = 2 ] || break; sleep 0.1; done
+    kill -0 "$lx_pid" 2>/dev/null || fail "$4 $round: lx ended with the error report"
+    [ "$(lanyx_windows)" = 1 ] || fail "$4 $round: Enter did not close the error report"
+  done
+}
+
+# Round one: nothing can be written, so "Beenden" (top 46) reports and
+# stays. A file without write bits is refused for root too.
+mkdir "$work/a"
+cp "$lx" "$work/a/lx"
+printf '%s\r\n' '[Ansicht]' 'Position=1' '[Position]' 'x=300' 'y=100' > "$work/a/lanyx.Ini"
+chmod a-w "$work/a/lanyx.Ini"
+start "$work/a/lx"
+lx_pid=$last_pid
+bar=$(wait_window Lanyx) || fail "no bar window appeared"
+three_reports "$bar" 75 56 "Beenden"
+# "Optionen" (top 2) still opens the options window.
+click "$bar" 75 12
+wait_window Optionen >/dev/null || fail "the bar no longer answers after the reports"
+kill "$lx_pid"
+wait_gone "$lx_pid" || fail "lx did not end when asked"
+
+# Round two: the program file is not named lx and no lx lies beside it,
+# so the restart of "&Schließen" (at 8,400 of the options window) fails.
+mkdir "$work/b"
+cp "$lx" "$work/b/leiste"
+printf '%s\r\n' '[Ansicht]' 'Position=1' '[Position]' 'x=300' 'y=100' > "$work/b/lanyx.Ini"
+start "$work/b/leiste"
+lx_pid=$last_pid
+bar=$(wait_window Lanyx) || fail "no bar window appeared"
+click "$bar" 75 12
+opt=$(wait_window Optionen) || fail "no options window appeared"
+three_reports "$opt" 184 410 "Schließen"
+xdotool search --onlyvisible --name '^Optionen$' >/dev/null || fail "the options window closed"
+click "$bar" 75 56
+wait_gone "$lx_pid" || fail "Beenden did not end lx after the reports"
+echo "error reports test passed"
