@@ -2,6 +2,7 @@
 #include "display.h"
 #include "instance_claim.h"
 #include "program_windows.h"
+#include "qt_translations.h"
 #include "services.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     // count as keeping the program alive: closing the last message box would
     // end it. The program ends only through the bar and the restart.
     QApplication::setQuitOnLastWindowClosed(false);
+    const auto translations = qtTranslations(QLocale::system());
+    if (translations)
+        QApplication::installTranslator(translations.get());
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);

@@ -221,15 +221,15 @@ TEST_P(OpenLinkFailure, GivesTheUserAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, OpenLinkFailure,
-    testing::Values(FailureCase{WHOLE("/opt/none/prog -x"), std::nullopt,
-                                "Das Ziel „/opt/none/prog“ wurde nicht gefunden.", 0},
-                    FailureCase{"https", "//example.org", std::nullopt,
-                                "Das Ziel „https“ wurde nicht gefunden.", 0},
-                    FailureCase{WHOLE("/usr/bin/prog \"x"), std::nullopt,
-                                "In „/usr/bin/prog \"x“ fehlt ein schließendes Anführungszeichen.",
-                                0},
-                    FailureCase{"prog", "", std::string("Permission denied"),
-                                "„/usr/bin/prog“ konnte nicht gestartet werden: Permission denied",
-                                1}));
+    testing::Values(
+        FailureCase{WHOLE("/opt/none/prog -x"), std::nullopt,
+                    "Das Ziel „/opt/none/prog“ wurde nicht gefunden.", 0},
+        FailureCase{"https", "//example.org", std::nullopt,
+                    "Das Ziel „https“ wurde nicht gefunden.", 0},
+        FailureCase{WHOLE("/usr/bin/prog \"x"), std::nullopt,
+                    "In „/usr/bin/prog \"x“ fehlt ein schließendes Anführungszeichen.", 0},
+        FailureCase{"prog", "", std::string("Der Zugriff wurde verweigert"),
+                    "„/usr/bin/prog“ konnte nicht gestartet werden: Der Zugriff wurde verweigert",
+                    1}));
 
 } // namespace

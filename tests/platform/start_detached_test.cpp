@@ -9,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
 #include <fstream>
-#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -113,7 +111,7 @@ struct FailureCase {
     const char* name;
     std::string content; // nothing written when empty
     QFile::Permissions permissions;
-    int error;
+    const char* reason;
 };
 
 class StartDetachedFailure : public testing::TestWithParam<FailureCase> {};
@@ -125,17 +123,18 @@ TEST_P(StartDetachedFailure, GivesTheReason) {
     if (!c.content.empty())
         writeFile(program, c.content, c.permissions);
 
-    EXPECT_EQ(launch::startDetached(program.toStdString(), {"x"}),
-              std::system_category().message(c.error));
+    EXPECT_EQ(launch::startDetached(program.toStdString(), {"x"}), std::string(c.reason));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, StartDetachedFailure,
-    testing::Values(FailureCase{"Missing", "", {}, ENOENT},
-                    FailureCase{"NotExecutable", "#!/bin/sh\n", QFile::ReadOwner, EACCES},
+    testing::Values(FailureCase{"Missing", "", {}, "Die Datei wurde nicht gefunden"},
+                    FailureCase{"NotExecutable", "#!/bin/sh\n", QFile::ReadOwner,
+                                "Der Zugriff wurde verweigert"},
                     // Without a "#!" line a shell would run it itself; we
                     // never hand anything to a shell.
-                    FailureCase{"NoInterpreterLine", "touch started\n", executable, ENOEXEC}),
+                    FailureCase{"NoInterpreterLine", "touch started\n", executable,
+                                "Die Datei ist kein ausführbares Programm"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 } // namespace

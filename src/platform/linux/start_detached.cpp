@@ -1,5 +1,7 @@
 #include "start_detached.h"
 
+#include "start_failure.h"
+
 #include <cerrno>
 #include <iostream>
 #include <system_error>
@@ -63,7 +65,7 @@ std::optional<std::string> startDetached(const std::string& program,
     pid_t pid = 0;
     if (const int error = ::posix_spawn(&pid, argv[0], &request.actions, &request.attributes,
                                         argv.data(), environ))
-        return std::system_category().message(error);
+        return startFailureReason(error);
     reapWhenEnded(pid);
     return std::nullopt;
 }

@@ -7,8 +7,8 @@
 namespace launch {
 
 // Starts program (a path) with the arguments as a new, independent process
-// in the current directory, without waiting for it; the reason when it
-// could not be started.
+// in the current directory, without waiting for it; the reason, in German,
+// when it could not be started.
 std::optional<std::string> startDetached(const std::string& program,
                                          const std::vector<std::string>& arguments);
 
