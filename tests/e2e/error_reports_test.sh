@@ -2,7 +2,8 @@
 # Three error reports in a row, each closed with Enter, must leave the real
 # lx running: first "Beenden" on a read-only settings file, then
 # "&Schließen" where the restart finds no "lx" to start. After each round
-# the bar must still answer a click.
+# the bar must still answer a click. Each report belongs to the window
+# whose button brought it.
 set -euo pipefail
 lx=$1
 name="error reports test"
@@ -10,26 +11,26 @@ name="error reports test"
 
 start_x
 
-# The number of visible windows titled "Lanyx": the bar, and the error
+# Waits until $1 visible windows are titled "Lanyx": the bar, and the error
 # report while it is open.
-lanyx_windows() { xdotool search --onlyvisible --name '^Lanyx$' 2>/dev/null | wc -l; }
-
 wait_lanyx_windows() {
-  for _ in $(seq 100); do [ "$(lanyx_windows)" = "$1" ] && return 0; sleep 0.1; done
+  for _ in $(seq 100); do [ "$(count_windows Lanyx)" = "$1" ] && return 0; sleep 0.1; done
   return 1
 }
 
 # Clicks window $1 at $2,$3 three times, and each time closes the error
-# report that the click brings with Enter.
+# report that the click brings, which must belong to window $1, with Enter.
 three_reports() {
-  local round
+  local round report
   for round in 1 2 3; do
     click "$1" "$2" "$3"
     wait_lanyx_windows 2 || fail "$4 $round: no error report"
+    report=$(xdotool search --onlyvisible --name '^Lanyx$' | grep -vx "$bar")
+    [ "$(owner_of "$report")" = "$1" ] || fail "$4 $round: the report belongs to $(owner_of "$report"), not to $1"
     xdotool key Return
-    for _ in $(seq 100); do [ "$(lanyx_windows)" = 2 ] || break; sleep 0.1; done
+    for _ in $(seq 100); do [ "$(count_windows Lanyx)" = 2 ] || break; sleep 0.1; done
     kill -0 "$lx_pid" 2>/dev/null || fail "$4 $round: lx ended with the error report"
-    [ "$(lanyx_windows)" = 1 ] || fail "$4 $round: Enter did not close the error report"
+    [ "$(count_windows Lanyx)" = 1 ] || fail "$4 $round: Enter did not close the error report"
   done
 }
 

@@ -21,7 +21,8 @@ for case in "de_DE.UTF-8 Farbauswahl" "en_US.UTF-8 Select Color"; do
   opt=$(wait_window Optionen) || fail "$lang: no options window appeared"
   # The colour's "..." stands at 264,148 of the options window.
   click "$opt" 276 158
-  wait_window "$title" >/dev/null || fail "$lang: no colour dialog titled $title"
+  dialog=$(wait_window "$title") || fail "$lang: no colour dialog titled $title"
+  [ "$(owner_of "$dialog")" = "$opt" ] || fail "$lang: the colour dialog does not belong to Optionen"
   kill "$lx_pid"
   wait_gone "$lx_pid" || fail "$lang: lx did not end when asked"
 done

@@ -79,3 +79,11 @@ start_again() {
   timeout 10 "$1" || status=$?
   [ "$status" = 0 ] || fail "the start of $1 again ended with status $status (124: it kept running)"
 }
+
+# The window that window $1 belongs to (its WM_TRANSIENT_FOR), as the
+# decimal id that xdotool gives; empty when it belongs to none.
+owner_of() {
+  local hex
+  hex=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ -z "$hex" ] || printf '%d\n' "$hex"
+}
