@@ -119,14 +119,29 @@ void TForm1::FormCreate() {
         AddBarEntry(entry.text, entry.link, *entry.color);
     }
 
-    // A place stored while another monitor was attached, or at another
-    // scale, and a bar taller than the screen would keep the fixed buttons
-    // out of reach, with no way back but a text editor. Only the window
-    // moves; the stored place stays until it is saved again.
+    fitOnScreen();
+}
+
+// A place stored while another monitor was attached, or at another scale,
+// and a bar taller than the screen would keep the fixed buttons out of
+// reach, with no way back but a text editor. Only the window moves; the
+// stored place stays until it is saved again.
+void TForm1::fitOnScreen() {
     const QRect outer = frameGeometry();
     const ScreenPoint place = reachablePlace({outer.x(), outer.y(), outer.width(), outer.height()},
                                              currentScreens(), {defaultLeft, defaultTop});
     move(place.x, place.y);
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager's frame is known only once it has framed the shown
+    // bar; its title bar would push the fixed buttons of a bar that just
+    // fits below the screen's edge, so the bar is fitted again, once.
+    if (!fittedInFrame_ && frameGeometry().size() != size()) {
+        fittedInFrame_ = true;
+        fitOnScreen();
+    }
 }
 
 void TForm1::OptionClick() {

@@ -40,8 +40,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void fitOnScreen();
+
     std::function<bool()> placeRemembered_;
     BarState layout_;
+    bool fittedInFrame_ = false;
 };

@@ -87,3 +87,15 @@ owner_of() {
   hex=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
   [ -z "$hex" ] || printf '%d\n' "$hex"
 }
+
+# Starts the window manager openbox on the X server and waits until it has
+# taken over the screen.
+start_window_manager() {
+  start openbox --sm-disable
+  local _
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
