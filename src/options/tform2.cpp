@@ -1,6 +1,7 @@
 #include "tform2.h"
 
 #include "entry.h"
+#include "file_link.h"
 #include "ini_file.h"
 #include "selected_index.h"
 #include "services.h"
@@ -194,7 +195,7 @@ void TForm2::ListBox1Click() {
 void TForm2::LMDButton3Click() {
     if (const auto file = platform::services().chooseFile(this, lastChosenFile_)) {
         lastChosenFile_ = *file;
-        Edit2->setText(*file);
+        Edit2->setText(platform::linkToFile(*file));
     }
 }
 

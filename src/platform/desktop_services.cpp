@@ -4,11 +4,13 @@
 #include "program_files.h"
 #include "qt_colors.h"
 #include "start_detached.h"
+#include "start_watched.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <iostream>
 
@@ -19,13 +21,16 @@ std::string DesktopServices::programPath() {
 }
 
 void DesktopServices::openLink(QWidget* owner, const QString& file, const QString& parameters) {
-    const auto failure =
-        launch::openLink(file, parameters, launch::systemSurroundings(), launch::startDetached);
-    if (!failure)
-        return;
-    std::cerr << "lx: " << failure->toStdString() << std::endl;
-    // Through the services in use, so that a test can watch the real launch.
-    services().showMessage(owner, *failure, QStringLiteral("Lanyx"));
+    // The opener may fail after the owner has gone.
+    const QPointer<QWidget> window(owner);
+    launch::openLink(file, parameters, launch::systemSurroundings(),
+                     {launch::startDetached, launch::startWatched, launch::startDesktopEntry},
+                     [window](const QString& failure) {
+                         std::cerr << "lx: " << failure.toStdString() << std::endl;
+                         // Through the services in use, so that a test can
+                         // watch the real launch.
+                         services().showMessage(window, failure, QStringLiteral("Lanyx"));
+                     });
 }
 
 std::optional<QString> DesktopServices::startProgram(const QString& path) {

@@ -1,32 +1,44 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix, validates the desktop entry, starts the
-# installed program through its link under Xvfb, ends it with "Beenden" and
-# checks that the settings land beside the real program file, not the link.
+# Installs into a prefix whose path holds a blank, validates the desktop
+# entry, starts the installed program through its link under Xvfb, ends it
+# with "Beenden" and checks that the settings land beside the real program
+# file, not the link; then starts it once more as the menu does, through
+# the desktop entry. A plain prefix gets a plain Exec= line.
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+name="install test"
+. "$(dirname "$0")/session.sh"
 
+# The Exec= line that each prefix must get.
+plain="$work/plain"
+cmake --install "$build" --prefix "$plain" >/dev/null
+grep -qxF "Exec=$plain/lib/lanyx/lx" "$plain/share/applications/lanyx.desktop" ||
+  fail "plain Exec: $(grep '^Exec=' "$plain/share/applications/lanyx.desktop")"
+
+prefix="$work/Anna Schmidt/.local"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-[ -L "$prefix/bin/lx" ] || { echo "bin/lx is not a link"; exit 1; }
-[ -x "$prefix/lib/lanyx/lx" ] || { echo "lib/lanyx/lx missing"; exit 1; }
-[ -f "$prefix/share/icons/hicolor/scalable/apps/lanyx.svg" ] || { echo "icon missing"; exit 1; }
+[ -L "$prefix/bin/lx" ] || fail "bin/lx is not a link"
+[ -x "$prefix/lib/lanyx/lx" ] || fail "lib/lanyx/lx missing"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/lanyx.svg" ] || fail "icon missing"
 entry="$prefix/share/applications/lanyx.desktop"
 desktop-file-validate "$entry"
-grep -qx "Exec=$prefix/lib/lanyx/lx" "$entry" || { echo "Exec does not name the program"; exit 1; }
+grep -qxF "Exec=\"$prefix/lib/lanyx/lx\"" "$entry" ||
+  fail "Exec does not name the program as one word: $(grep '^Exec=' "$entry")"
 
 # On a fresh file "Fenster&position merken" is ticked, so "Beenden" writes
 # the position: the one write that shows where the settings go.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -euo pipefail
-  "$1/bin/lx" &
-  pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Lanyx\$" | head -n 1)
-  xdotool mousemove --window "$wid" 75 56 click 1
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || exit 0; sleep 0.1; done
-  echo "lx did not end after Beenden"; kill "$pid"; exit 1
-' _ "$prefix"
+start_x
+start "$prefix/bin/lx"
+wid=$(wait_window Lanyx) || fail "no bar window appeared"
+click "$wid" 75 56
+wait_gone "$last_pid" || fail "lx did not end after Beenden"
+tr -d '\r' < "$prefix/lib/lanyx/lanyx.Ini" | grep -q '^x=' || fail "no settings beside the program"
+[ ! -e "$prefix/bin/lanyx.Ini" ] || fail "settings written beside the link"
 
-grep -q '^x=' "$prefix/lib/lanyx/lanyx.Ini" || { echo "no settings beside the program"; exit 1; }
-[ ! -e "$prefix/bin/lanyx.Ini" ] || { echo "settings written beside the link"; exit 1; }
+# GIO reads the entry by the rules that the desktop's menu follows.
+gio launch "$entry"
+wid=$(wait_window Lanyx) || fail "the menu entry did not start the program"
+started_pids+=("$(xdotool getwindowpid "$wid")")
+click "$wid" 75 56
+wait_no_window Lanyx || fail "lx started from the menu entry did not end after Beenden"
 echo "install test passed"

@@ -42,6 +42,16 @@ wait_window() {
   timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
+# Waits up to ten seconds until no visible window has the title $1.
+wait_no_window() {
+  local _
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Clicks window $1 at client position $2,$3 and gives the program a moment.
 # The server takes the move before the click in any case; --sync would only
 # wait, for seconds, when the pointer already stands there.

@@ -292,6 +292,18 @@ TEST_F(OptionsList, LinkPickerOffersTheLastChosenFile) {
               (std::vector<QString>{"", "/opt/werkzeug/start", "/opt/werkzeug/start"}));
 }
 
+// A link that begins with "/" is read as a command line, so the picked
+// path is written to be read back whole.
+TEST_F(OptionsList, LinkPickerWritesThePathSoThatTheLinkOpensExactlyIt) {
+    open("");
+    fake.nextFile = QStringLiteral("/opt/Mein Programm/start");
+    QTest::mouseClick(form->LMDButton3, Qt::LeftButton);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("/opt/Mein\\ Programm/start"));
+
+    QTest::mouseClick(form->LMDButton3, Qt::LeftButton);
+    EXPECT_EQ(fake.offeredFiles.back(), QStringLiteral("/opt/Mein Programm/start"));
+}
+
 TEST_F(OptionsList, ColourPickerOpensWithTheLastChosenColourNotThePanels) {
     open("");
     fake.nextColor = 0x0000FF;

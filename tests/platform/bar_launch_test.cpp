@@ -111,6 +111,75 @@ TEST(BarLaunch, AMissingTargetGetsTheStandInsMessage) {
     EXPECT_EQ(services.messages[0].caption, "Lanyx");
 }
 
+struct OpenerCase {
+    const char* name;
+    const char* end;
+    bool reported;
+};
+
+class BarOpener : public testing::TestWithParam<OpenerCase> {};
+
+// The desktop's opener, found first along PATH, records its process id
+// and ends as the case says.
+TEST_P(BarOpener, AnOpenerThatFailsIsReportedNamingTheTarget) {
+    const OpenerCase& c = GetParam();
+    RealLinks services;
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("bin");
+    const QString opener = dir.filePath("bin/xdg-open");
+    std::ofstream(opener.toStdString())
+        << "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid.tmp\"\n"
+           "mv \"$(dirname \"$0\")/pid.tmp\" \"$(dirname \"$0\")/pid\"\n"
+        << c.end << "\n";
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString document = dir.filePath("Brief an Oma.odt");
+    std::ofstream(document.toStdString()) << "Text";
+    services.writeSettings(entryFile(escaped(document)));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ':' + path);
+
+    const auto bar = startBar();
+    QTest::mouseClick(onlyShortcut(*bar), Qt::LeftButton);
+    qputenv("PATH", path);
+
+    bool ok = false;
+    const int pid =
+        QString::fromStdString(waitForRecord(dir.filePath("bin/pid"))).trimmed().toInt(&ok);
+    ASSERT_TRUE(ok);
+    // Ours until the bar collects it, and it reports on collecting.
+    const QString entry = QStringLiteral("/proc/%1").arg(pid);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(entry); }, 10000));
+    if (c.reported) {
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages[0].text,
+                  QStringLiteral("Das Ziel „%1“ konnte nicht geöffnet werden.").arg(document));
+        EXPECT_EQ(services.messages[0].caption, "Lanyx");
+    } else {
+        EXPECT_TRUE(services.messages.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, BarOpener,
+                         testing::Values(OpenerCase{"Opened", "exit 0", false},
+                                         OpenerCase{"NothingOpensIt", "exit 4", true}),
+                         [](const testing::TestParamInfo<OpenerCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(BarLaunch, ADesktopEntryThatCannotBeReadGetsAMessageNamingIt) {
+    RealLinks services;
+    QTemporaryDir dir;
+    const QString entry = dir.filePath("kaputt.desktop");
+    std::ofstream(entry.toStdString()) << "Kein Desktop-Eintrag\n";
+    services.writeSettings(entryFile(escaped(entry) + " /daten/brief.odt"));
+    const auto bar = startBar();
+    QTest::mouseClick(onlyShortcut(*bar), Qt::LeftButton);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text,
+              QStringLiteral("Der Desktop-Eintrag „%1“ fehlt oder kann nicht gelesen werden.")
+                  .arg(entry));
+}
+
 TEST(BarLaunch, AButtonKeepsTheLinkItWasMadeWith) {
     FakeServices services;
     services.writeSettings(entryFile("alt.exe /x"));

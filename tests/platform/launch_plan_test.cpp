@@ -24,6 +24,10 @@ launch::Surroundings desktop(std::string searchPath = "/usr/local/bin:/usr/bin")
         {"/home/u/Brief an Oma.odt", FileKind::Document},
         {"/home/u/Bilder", FileKind::Folder},
         {"/home/u/tool", FileKind::Executable},
+        {"/usr/bin/odd.desktop", FileKind::Executable},
+        {"/usr/share/applications/viewer.desktop", FileKind::Document},
+        {"/home/u/Schreibtisch/Rechner.desktop", FileKind::Executable},
+        {"/home/u/alt.desktop", FileKind::Folder},
         {"notes.txt", FileKind::Document},
         {"localtool", FileKind::Executable},
     };
@@ -155,6 +159,52 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {}},
         PlanCase{"EmptyLink", "", "", Action::NotFound, "", "", {}},
+        PlanCase{"EntryByName",
+                 "org.gnome.Calculator.desktop",
+                 "",
+                 Action::StartEntry,
+                 "org.gnome.Calculator.desktop",
+                 "org.gnome.Calculator.desktop",
+                 {}},
+        PlanCase{"EntryByNameWithFiles",
+                 "viewer.desktop",
+                 "/home/u/Bilder 'Brief an Oma.odt' https://example.org",
+                 Action::StartEntry,
+                 "viewer.desktop",
+                 "viewer.desktop",
+                 {"/home/u/Bilder", "Brief an Oma.odt", "https://example.org"}},
+        PlanCase{"EntryByPath",
+                 WHOLE("/usr/share/applications/viewer.desktop /home/u/Bilder"),
+                 Action::StartEntry,
+                 "/usr/share/applications/viewer.desktop",
+                 "/usr/share/applications/viewer.desktop",
+                 {"/home/u/Bilder"}},
+        // Entries on the desktop are often marked executable.
+        PlanCase{"ExecutableEntryByPath",
+                 WHOLE("/home/u/Schreibtisch/Rechner.desktop"),
+                 Action::StartEntry,
+                 "/home/u/Schreibtisch/Rechner.desktop",
+                 "/home/u/Schreibtisch/Rechner.desktop",
+                 {}},
+        PlanCase{"MissingEntryByPath",
+                 WHOLE("/usr/share/applications/none.desktop"),
+                 Action::NotFound,
+                 "/usr/share/applications/none.desktop",
+                 "",
+                 {}},
+        PlanCase{"ProgramInPathBeforeEntry",
+                 "odd.desktop",
+                 "",
+                 Action::Start,
+                 "odd.desktop",
+                 "/usr/bin/odd.desktop",
+                 {}},
+        PlanCase{"FolderNamedLikeAnEntry",
+                 WHOLE("/home/u/alt.desktop"),
+                 Action::Open,
+                 "/home/u/alt.desktop",
+                 "/usr/bin/xdg-open",
+                 {"/home/u/alt.desktop"}},
         PlanCase{"OpenQuote",
                  WHOLE("/usr/bin/prog 'abc"),
                  Action::OpenQuote,
@@ -178,31 +228,99 @@ TEST(PlanLaunch, WithoutAnOpenerDocumentsCannotBeOpened) {
     EXPECT_EQ(plan.target, "/home/u/Bilder");
 }
 
-// Records what would have been started and answers with a set failure.
-struct RecordingStarter {
-    std::vector<std::pair<std::string, Words>> started;
+// Records what would have been started and answers with set failures; the
+// opener's call back is kept, to be made as the opener ends.
+struct RecordingStarters {
+    struct Start {
+        std::string how;
+        std::string program;
+        Words arguments;
+    };
+    std::vector<Start> started;
     std::optional<std::string> failure;
+    std::optional<launch::EntryFailure> entryFailure;
+    std::function<void()> openerFailed;
+    std::vector<QString> reports;
 
-    launch::Starter starter() {
-        return [this](const std::string& program, const Words& arguments) {
-            started.emplace_back(program, arguments);
-            return failure;
-        };
+    launch::Starters starters() {
+        return {[this](const std::string& program, const Words& arguments) {
+                    started.push_back({"start", program, arguments});
+                    return failure;
+                },
+                [this](const std::string& program, const Words& arguments,
+                       std::function<void()> failed) {
+                    started.push_back({"open", program, arguments});
+                    openerFailed = std::move(failed);
+                    return failure;
+                },
+                [this](const std::string& entry, const Words& words) {
+                    started.push_back({"entry", entry, words});
+                    return entryFailure;
+                }};
+    }
+
+    void openLink(const char* file, const char* parameters,
+                  std::string searchPath = "/usr/local/bin:/usr/bin") {
+        launch::openLink(QString::fromUtf8(file), QString::fromUtf8(parameters),
+                         desktop(std::move(searchPath)), starters(),
+                         [this](const QString& text) { reports.push_back(text); });
     }
 };
 
-TEST(OpenLink, StartsWhatThePlanNamesAndReportsNothing) {
-    RecordingStarter recorder;
-    EXPECT_EQ(launch::openLink("prog", "/a 'b c'", desktop(), recorder.starter()), std::nullopt);
+struct StartCase {
+    const char* file;
+    const char* parameters;
+    const char* how;
+    std::string program;
+    Words arguments;
+};
+
+class OpenLinkStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(OpenLinkStart, StartsWhatThePlanNamesTheWayItNeedsAndReportsNothing) {
+    const StartCase& c = GetParam();
+    RecordingStarters recorder;
+    recorder.openLink(c.file, c.parameters);
     ASSERT_EQ(recorder.started.size(), 1u);
-    EXPECT_EQ(recorder.started[0].first, "/usr/bin/prog");
-    EXPECT_EQ(recorder.started[0].second, (Words{"/a", "b c"}));
+    EXPECT_EQ(recorder.started[0].how, c.how);
+    EXPECT_EQ(recorder.started[0].program, c.program);
+    EXPECT_EQ(recorder.started[0].arguments, c.arguments);
+    EXPECT_TRUE(recorder.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, OpenLinkStart,
+    testing::Values(
+        StartCase{"prog", "/a 'b c'", "start", "/usr/bin/prog", {"/a", "b c"}},
+        StartCase{"viewer.desktop", "/a 'b c'", "entry", "viewer.desktop", {"/a", "b c"}},
+        StartCase{WHOLE("/home/u/Bilder"), "open", "/usr/bin/xdg-open", {"/home/u/Bilder"}}));
+
+TEST(OpenLink, AnOpenerThatFailsIsReportedWhenItEnds) {
+    RecordingStarters recorder;
+    recorder.openLink(WHOLE("/home/u/Brief\\ an\\ Oma.odt"));
+    ASSERT_TRUE(recorder.openerFailed);
+    EXPECT_TRUE(recorder.reports.empty());
+    recorder.openerFailed();
+    EXPECT_EQ(
+        recorder.reports,
+        std::vector<QString>{"Das Ziel „/home/u/Brief an Oma.odt“ konnte nicht geöffnet werden."});
+}
+
+TEST(OpenLink, WithoutAnOpenerSaysWhichProgramIsMissing) {
+    RecordingStarters recorder;
+    recorder.openLink(WHOLE("/home/u/Bilder"), "/usr/local/bin");
+    EXPECT_TRUE(recorder.started.empty());
+    EXPECT_EQ(
+        recorder.reports,
+        std::vector<QString>{
+            "„/home/u/Bilder“ kann nicht geöffnet werden, denn das Programm „xdg-open“ fehlt."});
 }
 
 struct FailureCase {
     const char* file;
     const char* parameters;
     std::optional<std::string> startFailure;
+    std::optional<launch::EntryFailure> entryFailure;
     const char* message;
     std::size_t startAttempts;
 };
@@ -211,25 +329,36 @@ class OpenLinkFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(OpenLinkFailure, GivesTheUserAMessage) {
     const FailureCase& c = GetParam();
-    RecordingStarter recorder;
+    RecordingStarters recorder;
     recorder.failure = c.startFailure;
-    const auto message = launch::openLink(
-        QString::fromUtf8(c.file), QString::fromUtf8(c.parameters), desktop(), recorder.starter());
-    EXPECT_EQ(message, QString::fromUtf8(c.message));
+    recorder.entryFailure = c.entryFailure;
+    recorder.openLink(c.file, c.parameters);
+    EXPECT_EQ(recorder.reports, std::vector<QString>{QString::fromUtf8(c.message)});
     EXPECT_EQ(recorder.started.size(), c.startAttempts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, OpenLinkFailure,
     testing::Values(
-        FailureCase{WHOLE("/opt/none/prog -x"), std::nullopt,
+        FailureCase{WHOLE("/opt/none/prog -x"), std::nullopt, std::nullopt,
                     "Das Ziel „/opt/none/prog“ wurde nicht gefunden.", 0},
-        FailureCase{"https", "//example.org", std::nullopt,
+        FailureCase{"https", "//example.org", std::nullopt, std::nullopt,
                     "Das Ziel „https“ wurde nicht gefunden.", 0},
-        FailureCase{WHOLE("/usr/bin/prog \"x"), std::nullopt,
+        FailureCase{WHOLE("/usr/bin/prog \"x"), std::nullopt, std::nullopt,
                     "In „/usr/bin/prog \"x“ fehlt ein schließendes Anführungszeichen.", 0},
-        FailureCase{"prog", "", std::string("Der Zugriff wurde verweigert"),
+        FailureCase{"prog", "", std::string("Der Zugriff wurde verweigert"), std::nullopt,
                     "„/usr/bin/prog“ konnte nicht gestartet werden: Der Zugriff wurde verweigert",
+                    1},
+        FailureCase{
+            WHOLE("/home/u/Bilder"), std::string("Der Zugriff wurde verweigert"), std::nullopt,
+            "„/usr/bin/xdg-open“ konnte nicht gestartet werden: Der Zugriff wurde verweigert", 1},
+        FailureCase{"kaputt.desktop", "", std::nullopt, launch::EntryFailure{true, {}},
+                    "Der Desktop-Eintrag „kaputt.desktop“ fehlt oder kann nicht gelesen werden.",
+                    1},
+        FailureCase{WHOLE("/usr/share/applications/viewer.desktop"), std::nullopt,
+                    launch::EntryFailure{false, "Failed to change to directory “/x”"},
+                    "Der Desktop-Eintrag „/usr/share/applications/viewer.desktop“ konnte nicht "
+                    "gestartet werden: Failed to change to directory “/x”",
                     1}));
 
 } // namespace

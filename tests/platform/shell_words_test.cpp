@@ -40,4 +40,30 @@ TEST(SplitWords, AQuoteLeftOpenIsNoCommandLine) {
         EXPECT_FALSE(launch::splitWords(line).has_value()) << line;
 }
 
+struct EscapeCase {
+    const char* word;
+    const char* written;
+};
+
+class EscapeWord : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapeWord, WritesOnlyWhatTheSplitWouldChangeAndReadsBackAsOneWord) {
+    const EscapeCase& c = GetParam();
+    EXPECT_EQ(launch::escapeWord(c.word), c.written);
+    EXPECT_EQ(launch::splitWords(c.written), Words{c.word});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, EscapeWord,
+                         testing::Values(EscapeCase{"/opt/werkzeug/start", "/opt/werkzeug/start"},
+                                         EscapeCase{"/opt/Mein Programm/start",
+                                                    "/opt/Mein\\ Programm/start"},
+                                         EscapeCase{"/a/Annas \"Brief\" 'x'\\y",
+                                                    "/a/Annas\\ \\\"Brief\\\"\\ \\'x\\'\\\\y"},
+                                         EscapeCase{"/a/b\tc", "/a/b\\\tc"},
+                                         // Kept in quotes, where a blank at the end survives the
+                                         // settings file.
+                                         EscapeCase{"/a/Ende ", "/a/Ende' '"},
+                                         EscapeCase{"/a/$HOME;*|`id`~", "/a/$HOME;*|`id`~"},
+                                         EscapeCase{"/a/Grüße", "/a/Grüße"}, EscapeCase{"", "''"}));
+
 } // namespace

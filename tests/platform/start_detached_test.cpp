@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -84,6 +87,46 @@ TEST(StartDetached, StartsAnIndependentProcessWithExactlyItsArguments) {
     const pid_t pid = std::stoi(record[1]);
     EXPECT_EQ(::kill(pid, 0), 0);
     EXPECT_NE(::getsid(pid), ::getsid(0));
+    ::kill(pid, SIGTERM);
+    EXPECT_TRUE(goneWithin10Seconds(pid));
+}
+
+// The entries of a folder of /proc/self, such as task (our threads).
+int countOf(const char* folder) {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/") + QLatin1String(folder))
+                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+// The parent process of pid, as the kernel has it.
+pid_t parentOf(pid_t pid) {
+    std::istringstream status(fileBytes("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("PPid:", 0) == 0)
+            return std::stoi(line.substr(5));
+    return 0;
+}
+
+TEST(StartDetached, LeavesNothingOfOursToWaitForTheProgram) {
+    QTemporaryDir dir;
+    const QString script = recordingScript(dir);
+    const int threads = countOf("task");
+    const int files = countOf("fd");
+
+    EXPECT_EQ(launch::startDetached(script.toStdString(), {}), std::nullopt);
+
+    // No thread, no descriptor, and no child: the running program is not
+    // ours to collect.
+    EXPECT_EQ(countOf("task"), threads);
+    EXPECT_EQ(countOf("fd"), files);
+    const pid_t child = ::waitpid(-1, nullptr, WNOHANG);
+    const int error = errno;
+    EXPECT_EQ(child, -1);
+    EXPECT_EQ(error, ECHILD);
+    const auto record = zeroSeparated(waitForFile(dir.filePath("out")));
+    ASSERT_GE(record.size(), 2u);
+    const pid_t pid = std::stoi(record[1]);
+    EXPECT_NE(parentOf(pid), ::getpid());
     ::kill(pid, SIGTERM);
     EXPECT_TRUE(goneWithin10Seconds(pid));
 }

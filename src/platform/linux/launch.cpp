@@ -63,6 +63,12 @@ bool hasScheme(const std::string& target) {
     return true;
 }
 
+// Whether target names a desktop entry, the file that describes an
+// application to the desktop's menu.
+bool isDesktopEntry(const std::string& target) {
+    return target.ends_with(".desktop");
+}
+
 Plan openThroughDesktop(const std::string& target, const Surroundings& surroundings) {
     if (const auto program = findProgram(opener, surroundings))
         return {Plan::Action::Open, target, *program, {target}};
@@ -73,12 +79,21 @@ Plan decide(const std::string& target, std::vector<std::string> arguments,
             const Surroundings& surroundings) {
     // A name without "/" is a program only where PATH finds it, as in a
     // shell; a file of that name in the current directory is opened instead.
+    // The name of a desktop entry is looked for where the menu looks.
     const bool isPath = target.find('/') != std::string::npos;
     if (!isPath) {
         if (const auto program = findProgram(target, surroundings))
             return {Plan::Action::Start, target, *program, std::move(arguments)};
+        if (isDesktopEntry(target))
+            return {Plan::Action::StartEntry, target, target, std::move(arguments)};
     }
-    switch (surroundings.kindOf(target)) {
+    const FileKind kind = surroundings.kindOf(target);
+    // Entries are often marked executable, yet only the desktop can run
+    // them.
+    if (isPath && isDesktopEntry(target) &&
+        (kind == FileKind::Executable || kind == FileKind::Document))
+        return {Plan::Action::StartEntry, target, target, std::move(arguments)};
+    switch (kind) {
     case FileKind::Executable:
         if (isPath)
             return {Plan::Action::Start, target, target, std::move(arguments)};
@@ -96,6 +111,11 @@ Plan decide(const std::string& target, std::vector<std::string> arguments,
 
 QString quoted(const std::string& text) {
     return QStringLiteral("„%1“").arg(QString::fromStdString(text));
+}
+
+QString notStarted(const std::string& program, const std::string& reason) {
+    return QStringLiteral("%1 konnte nicht gestartet werden: %2")
+        .arg(quoted(program), QString::fromStdString(reason));
 }
 
 } // namespace
@@ -124,26 +144,43 @@ Plan planLaunch(const QString& file, const QString& parameters, const Surroundin
     return decide(file.toStdString(), std::move(*arguments), surroundings);
 }
 
-std::optional<QString> openLink(const QString& file, const QString& parameters,
-                                const Surroundings& surroundings, const Starter& start) {
+void openLink(const QString& file, const QString& parameters, const Surroundings& surroundings,
+              const Starters& starters, const std::function<void(const QString&)>& report) {
     const Plan plan = planLaunch(file, parameters, surroundings);
+    const QString target = quoted(plan.target);
     switch (plan.action) {
     case Plan::Action::Start:
+        if (const auto failure = starters.start(plan.program, plan.arguments))
+            report(notStarted(plan.program, *failure));
+        return;
+    case Plan::Action::StartEntry:
+        if (const auto failure = starters.startEntry(plan.program, plan.arguments)) {
+            if (failure->unreadable)
+                report(
+                    QStringLiteral("Der Desktop-Eintrag %1 fehlt oder kann nicht gelesen werden.")
+                        .arg(target));
+            else
+                report(QStringLiteral("Der Desktop-Eintrag %1 konnte nicht gestartet werden: %2")
+                           .arg(target, QString::fromStdString(failure->reason)));
+        }
+        return;
     case Plan::Action::Open:
-        if (const auto failure = start(plan.program, plan.arguments))
-            return QStringLiteral("%1 konnte nicht gestartet werden: %2")
-                .arg(quoted(plan.program), QString::fromStdString(*failure));
-        return std::nullopt;
+        if (const auto failure = starters.open(plan.program, plan.arguments, [report, target] {
+                report(QStringLiteral("Das Ziel %1 konnte nicht geöffnet werden.").arg(target));
+            }))
+            report(notStarted(plan.program, *failure));
+        return;
     case Plan::Action::NotFound:
-        return QStringLiteral("Das Ziel %1 wurde nicht gefunden.").arg(quoted(plan.target));
+        report(QStringLiteral("Das Ziel %1 wurde nicht gefunden.").arg(target));
+        return;
     case Plan::Action::NoOpener:
-        return QStringLiteral("%1 kann nicht geöffnet werden, denn das Programm %2 fehlt.")
-            .arg(quoted(plan.target), quoted(opener));
+        report(QStringLiteral("%1 kann nicht geöffnet werden, denn das Programm %2 fehlt.")
+                   .arg(target, quoted(opener)));
+        return;
     case Plan::Action::OpenQuote:
-        return QStringLiteral("In %1 fehlt ein schließendes Anführungszeichen.")
-            .arg(quoted(plan.target));
+        report(QStringLiteral("In %1 fehlt ein schließendes Anführungszeichen.").arg(target));
+        return;
     }
-    return std::nullopt;
 }
 
 } // namespace launch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop_entry.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,11 +29,13 @@ Surroundings systemSurroundings();
 
 // What opening one link comes to.
 struct Plan {
-    enum class Action { Start, Open, NotFound, NoOpener, OpenQuote };
+    enum class Action { Start, StartEntry, Open, NotFound, NoOpener, OpenQuote };
     Action action;
     // The target as the link names it.
     std::string target;
-    // The file to run, the target or the desktop's opener, and its arguments.
+    // What to run: the program file, the desktop entry (a path, or a name to
+    // find in the application folders) or the desktop's opener; then its
+    // arguments.
     std::string program;
     std::vector<std::string> arguments;
 };
@@ -39,14 +43,30 @@ struct Plan {
 // Decides what to run for a link's file part and parameter part.
 Plan planLaunch(const QString& file, const QString& parameters, const Surroundings& surroundings);
 
-// Starts a program with its arguments; the reason when it could not be
-// started. The system's is startDetached.
-using Starter = std::function<std::optional<std::string>(
-    const std::string& program, const std::vector<std::string>& arguments)>;
+// The ways of starting that a plan needs. Each gives the reason when
+// nothing could be started.
+struct Starters {
+    // Starts a program file with its arguments, not waited for.
+    std::function<std::optional<std::string>(const std::string& program,
+                                             const std::vector<std::string>& arguments)>
+        start;
+    // Starts the desktop's opener and calls failed, later, should it end
+    // with a failure.
+    std::function<std::optional<std::string>(const std::string& program,
+                                             const std::vector<std::string>& arguments,
+                                             std::function<void()> failed)>
+        open;
+    // Starts a desktop entry's application with words as its files or
+    // addresses.
+    std::function<std::optional<EntryFailure>(const std::string& entry,
+                                              const std::vector<std::string>& words)>
+        startEntry;
+};
 
-// Plans the link and starts what the plan names; the text to show the user
-// when the link could not be opened.
-std::optional<QString> openLink(const QString& file, const QString& parameters,
-                                const Surroundings& surroundings, const Starter& start);
+// Plans the link and starts what the plan names. Every text for the user
+// when the link could not be opened goes to report: at once, or when the
+// opener ends with a failure.
+void openLink(const QString& file, const QString& parameters, const Surroundings& surroundings,
+              const Starters& starters, const std::function<void(const QString&)>& report);
 
 } // namespace launch

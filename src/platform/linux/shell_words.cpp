@@ -14,6 +14,11 @@ bool escapesInDoubleQuotes(char c) {
     return c == '$' || c == '`' || c == '"' || c == '\\';
 }
 
+// Whether splitWords gives c a meaning of its own outside quotes.
+bool isSpecial(char c) {
+    return isBlank(c) || c == '\\' || c == '\'' || c == '"';
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> splitWords(const std::string& line) {
@@ -59,6 +64,27 @@ std::optional<std::vector<std::string>> splitWords(const std::string& line) {
     if (inWord)
         words.push_back(std::move(word));
     return words;
+}
+
+std::string escapeWord(const std::string& word) {
+    if (word.empty())
+        return "''";
+    std::string out;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        // The settings file drops blanks at the end of a value, and with
+        // them a blank escaped there; quotes keep it.
+        if (i + 1 == word.size() && isBlank(c)) {
+            out += '\'';
+            out += c;
+            out += '\'';
+        } else {
+            if (isSpecial(c))
+                out += '\\';
+            out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace launch

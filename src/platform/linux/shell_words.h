@@ -10,4 +10,8 @@ namespace launch {
 // nothing expanded; nothing when a quote is left open.
 std::optional<std::vector<std::string>> splitWords(const std::string& line);
 
+// The word written so that splitWords reads it back as exactly that one
+// word, escaped only where it needs it: a plain word stays as it is.
+std::string escapeWord(const std::string& word);
+
 } // namespace launch

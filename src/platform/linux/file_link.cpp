@@ -1,0 +1,14 @@
+#include "file_link.h"
+
+#include "shell_words.h"
+
+namespace platform {
+
+// A link that begins with "/" is read as a command line, so a path with a
+// blank, quote or backslash is escaped to stay one word. The escape keeps
+// the leading "/" in front, which is what makes the link a command line.
+QString linkToFile(const QString& path) {
+    return QString::fromStdString(launch::escapeWord(path.toStdString()));
+}
+
+} // namespace platform

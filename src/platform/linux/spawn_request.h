@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <unistd.h>
+
+namespace launch {
+
+// What posix_spawn needs to start program with the arguments as a process
+// of its own: a session of its own, out of reach of our terminal's signals,
+// and none of our open files. It releases its parts on every way out.
+struct SpawnRequest {
+    std::vector<char*> argv;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_t actions;
+
+    SpawnRequest(const std::string& program, const std::vector<std::string>& arguments) {
+        argv.reserve(arguments.size() + 2);
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const auto& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    }
+    ~SpawnRequest() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    SpawnRequest(const SpawnRequest&) = delete;
+    SpawnRequest& operator=(const SpawnRequest&) = delete;
+
+    // Starts the process; 0, or the error number when it could not be
+    // started. posix_spawn shares our memory until the exec instead of
+    // copying it as fork does, which keeps a click quick, and unlike
+    // posix_spawnp it never falls back to a shell.
+    int spawn(pid_t& pid) {
+        return ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), ::environ);
+    }
+};
+
+} // namespace launch
