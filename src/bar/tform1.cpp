@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "about_box.h"
+#include "display.h"
 #include "entry.h"
 #include "ini_file.h"
 #include "keys.h"
@@ -155,8 +156,9 @@ void TForm1::AboutClick() {
 
 void TForm1::CloseButClick() {
     platform::reportingErrors(this, [this] {
-        // What counts is the choice as it stands now, saved or not.
-        if (placeRemembered_()) {
+        // What counts is the choice as it stands now, saved or not. A place
+        // the platform cannot tell would overwrite the stored one.
+        if (placeRemembered_() && platformKnowsWindowPlace()) {
             TIniFile ini(platform::settingsPath());
             ini.writeInteger(keys::X, x());
             ini.writeInteger(keys::Y, y());

@@ -1,5 +1,6 @@
 #include "tform2.h"
 
+#include "display.h"
 #include "ini_file.h"
 #include "instance_claim.h"
 #include "services.h"
@@ -9,9 +10,12 @@
 void TForm2::Button4Click() {
     const bool saved = platform::reportingErrors(this, [this] {
         TIniFile ini(platform::settingsPath());
-        const QPoint place = barPlace_();
-        ini.writeInteger(keys::X, place.x());
-        ini.writeInteger(keys::Y, place.y());
+        // A place the platform cannot tell would overwrite the stored one.
+        if (platformKnowsWindowPlace()) {
+            const QPoint place = barPlace_();
+            ini.writeInteger(keys::X, place.x());
+            ini.writeInteger(keys::Y, place.y());
+        }
         // One field is both the bar's width before any column break and the
         // width of its buttons and columns.
         const int width = SpinEdit1->number();

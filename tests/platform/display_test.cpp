@@ -1,7 +1,11 @@
+#include "weston.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -27,47 +31,73 @@ private:
 
 struct ProbeCase {
     const char* name;
-    // Variables set for the probe; all others that choose a platform are unset.
-    std::vector<std::pair<QString, QString>> environment;
-    QString output;
+    const char* sessionType; // XDG_SESSION_TYPE; nullptr: unset
+    bool waylandDisplay;     // WAYLAND_DISPLAY names a running compositor
+    bool xDisplay;           // DISPLAY names a running X server
+    const char* userChoice;  // QT_QPA_PLATFORM; nullptr: unset
+    const char* output;
 };
+
+void PrintTo(const ProbeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PreferX11Platform : public testing::TestWithParam<ProbeCase> {
 protected:
-    static void SetUpTestSuite() { server = new XServer; }
-    static void TearDownTestSuite() { delete server; }
-    static inline XServer* server = nullptr;
+    static void SetUpTestSuite() {
+        xServer = new XServer;
+        compositor = new Weston;
+    }
+    static void TearDownTestSuite() {
+        delete compositor;
+        delete xServer;
+    }
+    static inline XServer* xServer = nullptr;
+    static inline Weston* compositor = nullptr;
 };
 
-TEST_P(PreferX11Platform, ChoosesThePlatformAndLeavesNoTraceForChildren) {
-    ASSERT_FALSE(server->display().isEmpty()) << "Xvfb did not start";
+TEST_P(PreferX11Platform, ChoosesThePlatformQuietlyAndLeavesNoTraceForChildren) {
+    ASSERT_FALSE(xServer->display().isEmpty()) << "Xvfb did not start";
+    ASSERT_TRUE(compositor->ready()) << compositor->log();
+    const ProbeCase& c = GetParam();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY"})
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("DISPLAY"), server->display());
-    for (const auto& [name, value] : GetParam().environment)
-        environment.insert(name, value);
+    // Every session has a runtime folder; Qt warns without one.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), compositor->runtimeDir());
+    if (c.sessionType)
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QString::fromLatin1(c.sessionType));
+    if (c.waylandDisplay)
+        compositor->addTo(environment);
+    if (c.xDisplay)
+        environment.insert(QStringLiteral("DISPLAY"), xServer->display());
+    if (c.userChoice)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.userChoice));
 
     QProcess probe;
     probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(PLATFORM_PROBE), {});
     ASSERT_TRUE(probe.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), GetParam().output)
-        << probe.readAllStandardError().toStdString();
+    EXPECT_EQ(probe.readAllStandardOutput().trimmed().toStdString(), c.output);
+    // A platform that was tried and failed leaves its warnings here.
+    EXPECT_EQ(probe.readAllStandardError().toStdString(), "");
 }
 
-// Each output: the platform asked for, the one Qt took, and what the
-// variable holds afterwards for the programs that the bar starts.
+// Each output: the platform asked for, the one Qt took, what the variable
+// holds afterwards for the programs that the bar starts, and whether the
+// platform tells a window's place (1) or not (0).
 INSTANTIATE_TEST_SUITE_P(
     Sessions, PreferX11Platform,
     testing::Values(
-        ProbeCase{"WaylandSession", {{"XDG_SESSION_TYPE", "wayland"}}, "xcb;wayland|xcb|"},
-        ProbeCase{"WaylandDisplayOnly", {{"WAYLAND_DISPLAY", "wayland-9"}}, "xcb;wayland|xcb|"},
-        ProbeCase{"UserChoiceStands",
-                  {{"XDG_SESSION_TYPE", "wayland"}, {"QT_QPA_PLATFORM", "offscreen"}},
-                  "offscreen|offscreen|offscreen"},
-        ProbeCase{"X11Session", {{"XDG_SESSION_TYPE", "x11"}}, "|xcb|"}),
+        ProbeCase{"WaylandSession", "wayland", true, true, nullptr, "xcb;wayland|xcb||1"},
+        ProbeCase{"WaylandDisplayOnly", nullptr, true, true, nullptr, "xcb;wayland|xcb||1"},
+        ProbeCase{"WaylandSessionWithoutX", "wayland", true, false, nullptr, "|wayland||0"},
+        ProbeCase{"WaylandDisplayOnlyWithoutX", nullptr, true, false, nullptr, "|wayland||0"},
+        ProbeCase{"UserChoiceStands", "wayland", true, true, "offscreen",
+                  "offscreen|offscreen|offscreen|1"},
+        ProbeCase{"X11Session", "x11", false, true, nullptr, "|xcb||1"}),
     [](const testing::TestParamInfo<ProbeCase>& info) { return info.param.name; });
 
 } // namespace

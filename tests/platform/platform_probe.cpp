@@ -1,5 +1,6 @@
 // Prints the platform asked for after preferX11Platform, the platform Qt
-// chose, and what is left of the request for programs started later.
+// chose, what is left of the request for programs started later, and
+// whether that platform tells a window's place.
 #include "display.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,6 @@ int main(int argc, char** argv) {
     preferX11Platform();
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
     QGuiApplication app(argc, argv);
-    std::printf("%s|%s|%s\n", asked.constData(), qPrintable(QGuiApplication::platformName()),
-                qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("%s|%s|%s|%d\n", asked.constData(), qPrintable(QGuiApplication::platformName()),
+                qgetenv("QT_QPA_PLATFORM").constData(), platformKnowsWindowPlace() ? 1 : 0);
 }

@@ -1,6 +1,6 @@
 #include "display.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -19,8 +19,17 @@ void forgetPlatformChoice() {
 } // namespace
 
 void preferX11Platform() {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !isWaylandSession())
+    // Without an X display the X11 platform can only fail, and warn before
+    // Qt moves on to Wayland.
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !isWaylandSession() ||
+        qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     qAddPreRoutine(forgetPlatformChoice);
+}
+
+bool platformKnowsWindowPlace() {
+    // A Wayland client is never told where its window stands; what Qt
+    // reports there is not the window's place.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
