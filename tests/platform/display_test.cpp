@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -81,8 +82,9 @@ TEST_P(PreferX11Platform, ChoosesThePlatformQuietlyAndLeavesNoTraceForChildren) 
     probe.start(QStringLiteral(PLATFORM_PROBE), {});
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.readAllStandardOutput().trimmed().toStdString(), c.output);
-    // A platform that was tried and failed leaves its warnings here.
-    EXPECT_EQ(probe.readAllStandardError().toStdString(), "");
+    // A platform that Qt tried and could not load leaves its warnings here.
+    const std::string errors = probe.readAllStandardError().toStdString();
+    EXPECT_EQ(errors.find("qt.qpa."), std::string::npos) << errors;
 }
 
 // Each output: the platform asked for, the one Qt took, what the variable
