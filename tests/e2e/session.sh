@@ -19,8 +19,10 @@ fail() { echo "$name: $*" >&2; exit 1; }
 
 # Starts Xvfb on a display it picks itself, so parallel tests never race for
 # one, and points DISPLAY and Qt at it. Arguments: the screen size, WxH.
+# The server must not reset when its last client goes, as a killed bar is,
+# or the next program would find no display.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
   xvfb_pid=$!
   local _
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
