@@ -1,5 +1,6 @@
-// The settings file's two heaviest operations on a file of 1,000 entries:
-// the reads of the bar's start and the deletion of the first entry.
+// The settings file's accesses of the heaviest operations, on files of 1,000
+// and 10,000 entries: the reads of the bar's start, and the one access each
+// of deleting the first entry, moving an entry and adding one.
 
 #include "colors.h"
 #include "entry.h"
@@ -21,20 +22,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Entries = 1000;
-
-// A program folder of its own with a settings file of Entries shortcuts,
+// A program folder of its own with a settings file of `entries` shortcuts,
 // removed again at the end.
 class SettingsFolder {
 public:
-    SettingsFolder() {
+    explicit SettingsFolder(int entries) {
         std::string pattern = (fs::temp_directory_path() / "lanyx-bench-XXXXXX").string();
         dir_ = mkdtemp(pattern.data());
         path_ = dir_ + "/lanyx.Ini";
-        bytes_ = "[Buttons]\r\nAnzahl=" + std::to_string(Entries) +
+        bytes_ = "[Buttons]\r\nAnzahl=" + std::to_string(entries) +
                  "\r\n[Ansicht]\r\nFBreite=150\r\nBBreite=50\r\nBpS=50\r\nPosition=1\r\n"
                  "XPStyle=1\r\n[Position]\r\nx=812\r\ny=140\r\n";
-        for (int n = 1; n <= Entries; ++n)
+        for (int n = 1; n <= entries; ++n)
             bytes_ += "[Button_" + std::to_string(n) + "]\r\nText=Werkzeug " + std::to_string(n) +
                       "\r\nLink=C:\\Programme\\Werkzeug " + std::to_string(n) +
                       "\\werkzeug.exe /fenster\r\nColor=" + std::to_string(n * 4099) + "\r\n";
@@ -63,62 +62,116 @@ private:
     std::string bytes_;
 };
 
-void BarStartReads(benchmark::State& state) {
-    const SettingsFolder folder;
+// Runs one operation on a freshly restored file per iteration; check tells
+// whether the file holds what the operation wrote.
+template <typename Operation, typename Check>
+void onFreshFile(benchmark::State& state, Operation operation, Check check) {
+    const SettingsFolder folder(static_cast<int>(state.range(0)));
     long version = 0;
     for (auto _ : state) {
         state.PauseTiming();
         folder.restore(++version);
         state.ResumeTiming();
 
-        int count;
-        {
-            const TIniFile ini(folder.path());
-            count = placedEntryCount(ini.readInteger(keys::Anzahl, 0));
-            benchmark::DoNotOptimize(ini.readInteger(keys::FBreite, 150));
-            benchmark::DoNotOptimize(ini.readInteger(keys::BBreite, 50));
-            benchmark::DoNotOptimize(ini.readFlag(keys::Position, false));
-            for (int button = 0; button < 3; ++button)
-                benchmark::DoNotOptimize(ini.readFlag(keys::XPStyle, true));
-        }
-        for (int n = 1; n <= count; ++n) {
-            const TIniFile ini(folder.path());
-            benchmark::DoNotOptimize(ini.readText(keys::entryText(n), MissingValue));
-            benchmark::DoNotOptimize(ini.readText(keys::entryLink(n), MissingValue));
-            benchmark::DoNotOptimize(ini.readInteger(keys::entryColor(n), clBtnFace));
-        }
-        if (count != Entries)
-            state.SkipWithError("the file lost its entries");
+        operation(folder.path(), static_cast<int>(state.range(0)));
+
+        state.PauseTiming();
+        if (!check(TIniFile(folder.path())))
+            state.SkipWithError("the operation did not reach the file");
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BarStartReads)->Unit(benchmark::kMillisecond);
+
+void BarStartReads(benchmark::State& state) {
+    onFreshFile(
+        state,
+        [](const std::string& path, int) {
+            int count;
+            {
+                const TIniFile ini(path);
+                count = placedEntryCount(ini.readInteger(keys::Anzahl, 0));
+                benchmark::DoNotOptimize(ini.readInteger(keys::FBreite, 150));
+                benchmark::DoNotOptimize(ini.readInteger(keys::BBreite, 50));
+                benchmark::DoNotOptimize(ini.readFlag(keys::Position, false));
+                for (int button = 0; button < 3; ++button)
+                    benchmark::DoNotOptimize(ini.readFlag(keys::XPStyle, true));
+            }
+            for (int n = 1; n <= count; ++n) {
+                const TIniFile ini(path);
+                benchmark::DoNotOptimize(ini.readText(keys::entryText(n), MissingValue));
+                benchmark::DoNotOptimize(ini.readText(keys::entryLink(n), MissingValue));
+                benchmark::DoNotOptimize(ini.readInteger(keys::entryColor(n), clBtnFace));
+            }
+        },
+        [&](const TIniFile& ini) { return ini.readInteger(keys::Anzahl, 0) == state.range(0); });
+}
+BENCHMARK(BarStartReads)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void DeleteFirstEntry(benchmark::State& state) {
-    const SettingsFolder folder;
-    long version = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        folder.restore(++version);
-        state.ResumeTiming();
-
-        TIniFile ini(folder.path());
-        const std::int32_t count = ini.readInteger(keys::Anzahl, 0);
-        for (int n = 1; n < count; ++n) {
-            const QString text = ini.readText(keys::entryText(n + 1), MissingValue);
-            const QString link = ini.readText(keys::entryLink(n + 1), MissingValue);
-            const TColor color = ini.readInteger(keys::entryColor(n + 1), clBtnFace);
-            ini.writeText(keys::entryText(n), text);
-            ini.writeText(keys::entryLink(n), link);
-            ini.writeInteger(keys::entryColor(n), color);
-        }
-        ini.writeInteger(keys::Anzahl, count - 1);
-
-        state.PauseTiming();
-        if (TIniFile(folder.path()).readText(keys::entryText(1), MissingValue) != u"Werkzeug 2"_qs)
-            state.SkipWithError("the first entry was not deleted");
-        state.ResumeTiming();
-    }
+    onFreshFile(
+        state,
+        [](const std::string& path, int) {
+            TIniFile ini(path);
+            const std::int32_t count = ini.readInteger(keys::Anzahl, 0);
+            for (int n = 1; n < count; ++n) {
+                const QString text = ini.readText(keys::entryText(n + 1), MissingValue);
+                const QString link = ini.readText(keys::entryLink(n + 1), MissingValue);
+                const TColor color = ini.readInteger(keys::entryColor(n + 1), clBtnFace);
+                ini.writeText(keys::entryText(n), text);
+                ini.writeText(keys::entryLink(n), link);
+                ini.writeInteger(keys::entryColor(n), color);
+            }
+            ini.writeInteger(keys::Anzahl, count - 1);
+        },
+        [](const TIniFile& ini) {
+            return ini.readText(keys::entryText(1), MissingValue) == u"Werkzeug 2"_qs;
+        });
 }
-BENCHMARK(DeleteFirstEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteFirstEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Moves the middle entry one place down.
+void MoveEntry(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(0)) / 2;
+    onFreshFile(
+        state,
+        [k](const std::string& path, int) {
+            TIniFile ini(path);
+            if (ini.readInteger(keys::Anzahl, 0) == k)
+                return;
+            QString text[2];
+            QString link[2];
+            TColor color[2];
+            for (int i = 0; i < 2; ++i) {
+                text[i] = ini.readText(keys::entryText(k + i), MissingValue);
+                link[i] = ini.readText(keys::entryLink(k + i), MissingValue);
+                color[i] = ini.readInteger(keys::entryColor(k + i), clBtnFace);
+            }
+            for (int i = 0; i < 2; ++i) {
+                ini.writeText(keys::entryText(k + i), text[1 - i]);
+                ini.writeText(keys::entryLink(k + i), link[1 - i]);
+                ini.writeInteger(keys::entryColor(k + i), color[1 - i]);
+            }
+        },
+        [k](const TIniFile& ini) {
+            return ini.readText(keys::entryText(k), MissingValue) ==
+                   u"Werkzeug "_qs + QString::number(k + 1);
+        });
+}
+BENCHMARK(MoveEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void AddEntry(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0)) + 1;
+    onFreshFile(
+        state,
+        [n](const std::string& path, int) {
+            TIniFile ini(path);
+            ini.writeText(keys::entryText(n), u"Neu"_qs);
+            ini.writeText(keys::entryLink(n), u"C:\\Programme\\Neu\\neu.exe"_qs);
+            ini.writeInteger(keys::Anzahl, n);
+            ini.writeInteger(keys::entryColor(n), clBtnFace);
+        },
+        [n](const TIniFile& ini) { return ini.readInteger(keys::Anzahl, 0) == n; });
+}
+BENCHMARK(AddEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

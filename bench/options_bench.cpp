@@ -1,0 +1,98 @@
+// The options window's delete, move and add as the user meets them: from
+// the click to the reloaded list, on files of 1,000 and 10,000 entries.
+#include "desktop_services.h"
+#include "tform1.h"
+#include "tform2.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The desktop's services with the program folder, and so the settings
+// file, in a folder of the benchmark's own; a message would stop the
+// benchmark, so it is counted instead.
+struct BenchServices : platform::DesktopServices {
+    std::string folder;
+    int reports = 0;
+    std::string programPath() override { return folder + "/lx"; }
+    void showMessage(QWidget*, const QString&, const QString&) override { ++reports; }
+    void showError(const QString&) override { ++reports; }
+};
+
+std::string settingsOf(int entries) {
+    std::string bytes = "[Buttons]\r\nAnzahl=" + std::to_string(entries) +
+                        "\r\n[Ansicht]\r\nFBreite=150\r\nBBreite=50\r\nBpS=50\r\nPosition=1\r\n"
+                        "XPStyle=1\r\n[Position]\r\nx=812\r\ny=140\r\n";
+    for (int n = 1; n <= entries; ++n)
+        bytes += "[Button_" + std::to_string(n) + "]\r\nText=Werkzeug " + std::to_string(n) +
+                 "\r\nLink=C:\\Programme\\Werkzeug " + std::to_string(n) +
+                 "\\werkzeug.exe /fenster\r\nColor=" + std::to_string(n * 4099) + "\r\n";
+    return bytes;
+}
+
+// The bar and the options window on a file of state.range(0) entries; each
+// iteration puts the file back, reloads the list, selects row and clicks.
+void clickOnFreshFile(benchmark::State& state, LmdButton* TForm2::*button, int row) {
+    QTemporaryDir dir;
+    BenchServices services;
+    services.folder = dir.path().toStdString();
+    platform::setServices(&services);
+    const std::string path = services.folder + "/lanyx.Ini";
+    const std::string bytes = settingsOf(static_cast<int>(state.range(0)));
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    Form1 = new TForm1;
+    Form1->FormCreate();
+    Form2 = new TForm2;
+    Form2->FormCreate();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        Form2->reload();
+        if (row >= 0)
+            Form2->ListBox1->setCurrentRow(row);
+        Form2->Edit1->setText(QStringLiteral("Neu"));
+        state.ResumeTiming();
+
+        (Form2->*button)->click();
+    }
+    if (services.reports != 0)
+        state.SkipWithError("the operation was refused");
+    delete Form2;
+    delete Form1;
+    Form2 = nullptr;
+    Form1 = nullptr;
+    platform::setServices(nullptr);
+}
+
+void DeleteFirstEntry(benchmark::State& state) {
+    clickOnFreshFile(state, &TForm2::LMDButton9, 0);
+}
+BENCHMARK(DeleteFirstEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void MoveEntryDown(benchmark::State& state) {
+    clickOnFreshFile(state, &TForm2::LMDButton2, static_cast<int>(state.range(0)) / 2);
+}
+BENCHMARK(MoveEntryDown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void AddEntry(benchmark::State& state) {
+    clickOnFreshFile(state, &TForm2::LMDButton7, -1);
+}
+BENCHMARK(AddEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
