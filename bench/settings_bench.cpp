@@ -122,6 +122,7 @@ void DeleteFirstEntry(benchmark::State& state) {
                 ini.writeInteger(keys::entryColor(n), color);
             }
             ini.writeInteger(keys::Anzahl, count - 1);
+            ini.commit();
         },
         [](const TIniFile& ini) {
             return ini.readText(keys::entryText(1), MissingValue) == u"Werkzeug 2"_qs;
@@ -151,6 +152,7 @@ void MoveEntry(benchmark::State& state) {
                 ini.writeText(keys::entryLink(k + i), link[1 - i]);
                 ini.writeInteger(keys::entryColor(k + i), color[1 - i]);
             }
+            ini.commit();
         },
         [k](const TIniFile& ini) {
             return ini.readText(keys::entryText(k), MissingValue) ==
@@ -169,6 +171,7 @@ void AddEntry(benchmark::State& state) {
             ini.writeText(keys::entryLink(n), u"C:\\Programme\\Neu\\neu.exe"_qs);
             ini.writeInteger(keys::Anzahl, n);
             ini.writeInteger(keys::entryColor(n), clBtnFace);
+            ini.commit();
         },
         [n](const TIniFile& ini) { return ini.readInteger(keys::Anzahl, 0) == n; });
 }

@@ -1,6 +1,7 @@
 #include "profile_input.h"
 
 #include "ini_integer.h"
+#include "profile_changes.h"
 #include "profile_text.h"
 #include "text_encoding.h"
 
@@ -98,13 +99,18 @@ std::string profileInputFault(std::string_view input) {
                 return fault;
     }
 
-    // The last byte decides which keys get written: up to three writes.
+    // The last byte decides which keys get written: up to three writes,
+    // made one at a time and all at once.
     const auto control = input.empty() ? 0u : static_cast<unsigned char>(input.back());
     const unsigned writes = control & 3u;
+    profile::Changes all;
     for (unsigned w = 0; w < writes; ++w) {
         const std::size_t target = (control >> (2 + 2 * w)) % names.size();
         const std::string value = plainValue(input, w * 7 + control, (control + w * 5) % 24);
-        text.setValue(names[target].section, names[target].key, value);
+        profile::Changes one;
+        one.set(names[target].section, names[target].key, value);
+        all.set(names[target].section, names[target].key, value);
+        text = text.applied(one);
         before[target] = value;
         for (std::size_t i = 0; i < names.size(); ++i)
             if (text.value(names[i].section, names[i].key) != before[i])
@@ -112,6 +118,8 @@ std::string profileInputFault(std::string_view input) {
                                             : "a write changed another value",
                                 names[i]);
     }
+    if (profile::ProfileText{std::string(input)}.applied(all).bytes() != text.bytes())
+        return "writes at once give other bytes than one at a time";
 
     // The edited bytes, read afresh, must say what the edited index says.
     const profile::ProfileText reread{text.bytes()};

@@ -4,6 +4,9 @@
 #include "profile.h"
 #include "text_encoding.h"
 
+#include <cassert>
+#include <exception>
+
 namespace {
 
 // The most characters a value reads back with, as the Windows profile
@@ -22,24 +25,41 @@ QString firstCharacters(const QString& text, qsizetype limit) {
     return text.left(units);
 }
 
-std::string bytesOf(const QString& name) {
-    return name.toUtf8().toStdString();
+std::string bytesOf(const QString& text) {
+    // Names and most values are plain ASCII, which needs no conversion.
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit >= 0x80)
+            return text.toUtf8().toStdString();
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(unit);
+    }
+    return bytes;
+}
+
+EIniFileException refusal(const std::string& path) {
+    return EIniFileException("In " + path + " kann nicht geschrieben werden");
 }
 
 } // namespace
 
-TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
+TIniFile::TIniFile(std::string path)
+    : path_(std::move(path)), exceptionsAtOpen_(std::uncaught_exceptions()) {}
 
 TIniFile::~TIniFile() {
-    profile::flush(path_);
+    assert(changes_.empty() || std::uncaught_exceptions() > exceptionsAtOpen_);
 }
 
-std::optional<std::string> TIniFile::stored(const Key& key) const {
+std::optional<std::string_view> TIniFile::stored(const Key& key) const {
+    const std::string section = bytesOf(key.section);
+    const std::string name = bytesOf(key.name);
+    if (auto written = changes_.value(section, name))
+        return written;
     // An access looks at the file once; another program's change shows at
     // the next access.
-    const auto source = looked_ ? profile::Source::Remembered : profile::Source::Disk;
-    looked_ = true;
-    return profile::read(path_, bytesOf(key.section), bytesOf(key.name), source);
+    if (!seen_)
+        seen_ = profile::current(path_);
+    return seen_->value(section, name);
 }
 
 QString TIniFile::readText(const Key& key, const QString& fallback) const {
@@ -58,12 +78,17 @@ bool TIniFile::readFlag(const Key& key, bool fallback) const {
 }
 
 void TIniFile::writeText(const Key& key, const QString& value) {
-    try {
-        profile::write(path_, bytesOf(key.section), bytesOf(key.name), bytesOf(value));
-        looked_ = true;
-    } catch (const profile::WriteRefused&) {
-        throw EIniFileException("In " + path_ + " kann nicht geschrieben werden");
+    // The writes of one access follow each other within moments; the
+    // commit finds a file that turned read-only after the first.
+    if (!writable_) {
+        try {
+            profile::checkWritable(path_);
+        } catch (const profile::WriteRefused&) {
+            throw refusal(path_);
+        }
+        writable_ = true;
     }
+    changes_.set(bytesOf(key.section), bytesOf(key.name), bytesOf(value));
 }
 
 void TIniFile::writeInteger(const Key& key, std::int32_t value) {
@@ -72,4 +97,15 @@ void TIniFile::writeInteger(const Key& key, std::int32_t value) {
 
 void TIniFile::writeFlag(const Key& key, bool value) {
     writeText(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniFile::commit() {
+    try {
+        profile::commit(path_, changes_);
+    } catch (const profile::WriteRefused&) {
+        throw refusal(path_);
+    }
+    changes_ = {};
+    // Reads after the commit see the file as it now is.
+    seen_.reset();
 }

@@ -2,12 +2,18 @@
 
 #include "colors.h"
 #include "keys.h"
+#include "profile_changes.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+namespace profile {
+class ProfileText;
+}
 
 // A write that the settings file refused; the message names the file.
 class EIniFileException : public std::runtime_error {
@@ -15,8 +21,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One access to the settings file: open records the path, every read and
-// write goes to the file at once, and the end of the access flushes it.
+// One access to the settings file: open records the path; the reads see the
+// file as it was at the access's first look, with the access's own writes;
+// the writes land together, with one atomic replace, at commit.
+//
+// A write that the file cannot take now (read-only, folder not writable)
+// raises EIniFileException at that write. An access that writes ends with
+// commit(); one left before it, by an exception, writes nothing.
 class TIniFile {
 public:
     explicit TIniFile(std::string path);
@@ -32,12 +43,22 @@ public:
     void writeInteger(const Key& key, std::int32_t value);
     void writeFlag(const Key& key, bool value);
 
+    // Puts every write of this access into the file at once, or raises
+    // EIniFileException and leaves the file as it was.
+    void commit();
+
     const std::string& path() const { return path_; }
 
 private:
-    std::optional<std::string> stored(const Key& key) const;
+    std::optional<std::string_view> stored(const Key& key) const;
 
     std::string path_;
-    // Whether this access has looked at the file on disk yet.
-    mutable bool looked_ = false;
+    // The file as this access first saw it; taken at the first read.
+    mutable std::shared_ptr<const profile::ProfileText> seen_;
+    profile::Changes changes_;
+    // Whether the file has shown that it takes writes.
+    bool writable_ = false;
+    // Exceptions under way when the access began, to tell a forgotten
+    // commit from an access left by an error.
+    int exceptionsAtOpen_;
 };

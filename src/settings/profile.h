@@ -1,12 +1,15 @@
 #pragma once
 
-#include <optional>
+#include "profile_changes.h"
+#include "profile_text.h"
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-// Reads and writes single values of an initialization file the way the
-// Windows profile functions do, so that files written there read right here.
-// Names are raw bytes; values are returned and taken as raw bytes.
+// Reads and writes an initialization file the way the Windows profile
+// functions do, so that files written there read right here. Names are raw
+// bytes; values are returned and taken as raw bytes.
 namespace profile {
 
 // Raised when the file cannot be written; what() is the path of the file.
@@ -15,26 +18,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Where a read takes the file from.
-enum class Source {
-    // The file on disk: looked at, and parsed again only when it changed.
-    Disk,
-    // The version that this process last read or wrote; the reads of one
-    // access follow each other within microseconds, so one look suffices.
-    Remembered,
-};
+// The file at path as it is on disk now; an empty text when it is missing
+// or cannot be read. A version is parsed once and kept while the file stays
+// unchanged, and a change by anyone else is noticed at the next call.
+std::shared_ptr<const ProfileText> current(const std::string& path);
 
-// The value of key in section, or nothing when the file, section or key is
-// missing. Unchanged files are parsed once and kept in memory.
-std::optional<std::string> read(const std::string& path, const std::string& section,
-                                const std::string& key, Source source = Source::Disk);
+// Raises WriteRefused when the file at path cannot be written now: it is no
+// plain file, it is read-only, or its folder cannot be written.
+void checkWritable(const std::string& path);
 
-// Sets key in section to value, creating the file, section and key where
-// missing, and replaces the file atomically.
-void write(const std::string& path, const std::string& section, const std::string& key,
-           const std::string& value);
-
-// Makes every value written so far durable on disk.
-void flush(const std::string& path);
+// Makes the changes in the file at path, creating it where missing, in one
+// atomic replace that is on the disk when this returns: a crash at any
+// moment leaves the file as it was or with all of them. Under the folder's
+// lock the file is read again if it changed, so that another instance's
+// writes survive. Raises WriteRefused with the file left as it was.
+void commit(const std::string& path, const Changes& changes);
 
 } // namespace profile

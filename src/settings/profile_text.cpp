@@ -1,8 +1,16 @@
 #include "profile_text.h"
 
+#include "profile_changes.h"
+
+#include <algorithm>
+
 namespace profile {
 
 namespace {
+
+char lowerCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Whether c is a blank that surrounds names and values.
 bool isBlank(char c) {
@@ -16,15 +24,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-// text in ASCII lower case; names match regardless of ASCII case only.
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return result;
 }
 
 // text without one pair of quotes (" or ') that encloses all of it.
@@ -41,23 +40,13 @@ std::string_view headerName(std::string_view afterBracket) {
     return trimmed(afterBracket.substr(0, afterBracket.find(']')));
 }
 
-// value with every line break made a blank, so that a written value can
-// neither end its line early nor bring in keys of its own.
-std::string singleLine(std::string_view value) {
-    std::string result(value);
-    for (char& c : result)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return result;
-}
-
-// The line end that must come before text added at offset: none at the start
-// of a line, CRLF after a last line that lacks its end, and only LF after a
+// The line end that must come before text added after text: none at the
+// start of a line, CRLF after a line that lacks its end, and only LF after a
 // lone CR, which would otherwise become part of that line's value.
-std::string_view lineEndBefore(const std::string& bytes, std::size_t offset) {
-    if (offset == 0 || bytes[offset - 1] == '\n')
+std::string_view lineEndBefore(const std::string& text) {
+    if (text.empty() || text.back() == '\n')
         return "";
-    return bytes[offset - 1] == '\r' ? "\n" : "\r\n";
+    return text.back() == '\r' ? "\n" : "\r\n";
 }
 
 // The length of the UTF-8 byte order mark that some editors put first.
@@ -72,6 +61,7 @@ ProfileText::ProfileText(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 void ProfileText::parse() {
+    keys_.clear();
     sections_.clear();
     firstSection_.clear();
     Section* current = nullptr; // keys before any section belong to none
@@ -87,90 +77,142 @@ void ProfileText::parse() {
         const std::size_t equals = line.find('=');
 
         if (content.starts_with('[')) {
-            firstSection_.try_emplace(lowered(headerName(content.substr(1))), sections_.size());
-            current = &sections_.emplace_back(Section{{}, next});
+            firstSection_.try_emplace(std::string(headerName(content.substr(1))), sections_.size());
+            current = &sections_.emplace_back(Section{keys_.size(), keys_.size(), next});
         } else if (current && !content.starts_with(';') && equals != std::string_view::npos) {
-            current->keys.push_back(
-                {lowered(trimmed(line.substr(0, equals))), lineBegin + equals + 1, contentEnd});
+            const std::string_view name = trimmed(line.substr(0, equals));
+            const std::size_t nameBegin = static_cast<std::size_t>(name.data() - bytes_.data());
+            keys_.push_back(
+                {nameBegin, nameBegin + name.size(), lineBegin + equals + 1, contentEnd});
+            current->endKey = keys_.size();
             current->insertAt = next;
         }
         lineBegin = next;
     }
 }
 
-std::optional<std::string> ProfileText::value(std::string_view section,
-                                              std::string_view key) const {
+std::optional<std::string_view> ProfileText::value(std::string_view section,
+                                                   std::string_view key) const {
     const KeyLine* line = findKey(section, key);
     if (!line)
         return std::nullopt;
-    const std::string_view raw(bytes_.data() + line->valueBegin, line->valueEnd - line->valueBegin);
-    return std::string(unquoted(trimmed(raw)));
+    return storedValue(
+        std::string_view(bytes_.data() + line->valueBegin, line->valueEnd - line->valueBegin));
 }
 
-void ProfileText::setValue(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string text = singleLine(value);
-    if (auto* line = const_cast<KeyLine*>(findKey(section, key))) {
-        const std::size_t begin = line->valueBegin;
-        const std::size_t end = line->valueEnd;
-        bytes_.replace(begin, end - begin, text);
-        shiftOffsets(end, static_cast<std::ptrdiff_t>(text.size()) -
-                              static_cast<std::ptrdiff_t>(end - begin));
-        line->valueBegin = begin;
-        line->valueEnd = begin + text.size();
-        return;
+ProfileText ProfileText::applied(const Changes& changes) const {
+    // Where each change goes: over a value that exists, after the last key
+    // of an existing section, or into a section that is new.
+    struct Replacement {
+        std::size_t begin;
+        std::size_t end;
+        const Write* write;
+    };
+    struct NewSection {
+        std::string_view name;
+        std::vector<const Write*> keys;
+    };
+    std::vector<Replacement> replacements;
+    std::vector<std::vector<const Write*>> addedKeys(sections_.size());
+    std::vector<NewSection> newSections;
+    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> newSectionIndex;
+    for (const Write& write : changes.writes()) {
+        if (const KeyLine* line = findKey(write.section, write.key)) {
+            replacements.push_back({line->valueBegin, line->valueEnd, &write});
+        } else if (const auto found = firstSection_.find(write.section);
+                   found != firstSection_.end()) {
+            addedKeys[found->second].push_back(&write);
+        } else {
+            const auto [index, added] =
+                newSectionIndex.try_emplace(write.section, newSections.size());
+            if (added)
+                newSections.push_back({write.section, {}});
+            newSections[index->second].keys.push_back(&write);
+        }
     }
+    // Writes mostly come in the order of the file already.
+    const auto byPlace = [](const Replacement& a, const Replacement& b) {
+        return a.begin < b.begin;
+    };
+    if (!std::is_sorted(replacements.begin(), replacements.end(), byPlace))
+        std::sort(replacements.begin(), replacements.end(), byPlace);
 
-    Section& target = sections_[sectionIndex(section)];
-    const std::size_t at = target.insertAt;
-    const std::string prefix = std::string(lineEndBefore(bytes_, at)) + std::string(key) + "=";
-    const std::string added = prefix + text + "\r\n";
-    bytes_.insert(at, added);
-    // A value that ends where the new line goes in (a last line without its
-    // line end) stays where it is.
-    shiftOffsets(at + 1, static_cast<std::ptrdiff_t>(added.size()));
-    target.keys.push_back({lowered(key), at + prefix.size(), at + prefix.size() + text.size()});
-    target.insertAt = at + added.size();
+    std::string out;
+    out.reserve(bytes_.size() + bytes_.size() / 8);
+    auto addKeyLines = [&out](const std::vector<const Write*>& keys) {
+        for (const Write* write : keys)
+            out.append(lineEndBefore(out))
+                .append(write->key)
+                .append("=")
+                .append(write->value)
+                .append("\r\n");
+    };
+    std::size_t copied = 0;
+    auto replacement = replacements.begin();
+    // Sections lie in the order of their insertion places, and a value
+    // never reaches past its section's.
+    for (std::size_t s = 0; s <= sections_.size(); ++s) {
+        const std::size_t insertAt = s < sections_.size() ? sections_[s].insertAt : bytes_.size();
+        for (; replacement != replacements.end() && replacement->begin < insertAt; ++replacement) {
+            out.append(bytes_, copied, replacement->begin - copied);
+            out.append(replacement->write->value);
+            copied = replacement->end;
+        }
+        out.append(bytes_, copied, insertAt - copied);
+        copied = insertAt;
+        if (s < sections_.size())
+            addKeyLines(addedKeys[s]);
+    }
+    for (const NewSection& section : newSections) {
+        out.append(lineEndBefore(out)).append("[").append(section.name).append("]\r\n");
+        addKeyLines(section.keys);
+    }
+    return ProfileText(std::move(out));
 }
 
 const ProfileText::KeyLine* ProfileText::findKey(std::string_view section,
                                                  std::string_view key) const {
-    const auto found = firstSection_.find(lowered(section));
+    const auto found = firstSection_.find(section);
     if (found == firstSection_.end())
         return nullptr;
-    const std::string name = lowered(key);
-    for (const KeyLine& line : sections_[found->second].keys)
-        if (line.name == name)
+    const Section& within = sections_[found->second];
+    for (std::size_t k = within.firstKey; k < within.endKey; ++k) {
+        const KeyLine& line = keys_[k];
+        if (NameEqual()(
+                std::string_view(bytes_).substr(line.nameBegin, line.nameEnd - line.nameBegin),
+                key))
             return &line;
+    }
     return nullptr;
 }
 
-std::size_t ProfileText::sectionIndex(std::string_view section) {
-    const auto [found, added] = firstSection_.try_emplace(lowered(section), sections_.size());
-    if (added) {
-        const std::size_t end = bytes_.size();
-        bytes_ += lineEndBefore(bytes_, end);
-        // The last section's new keys now go after the line end just added.
-        if (!sections_.empty() && sections_.back().insertAt == end)
-            sections_.back().insertAt = bytes_.size();
-        bytes_.append("[").append(section).append("]\r\n");
-        sections_.push_back({{}, bytes_.size()});
+std::size_t NameHash::operator()(std::string_view name) const {
+    // FNV-1a: names are short, and this needs no lower-case copy.
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(lowerCase(c));
+        hash *= 1099511628211ull;
     }
-    return found->second;
+    return hash;
 }
 
-void ProfileText::shiftOffsets(std::size_t from, std::ptrdiff_t by) {
-    for (Section& section : sections_) {
-        // A section's keys all lie before its insertAt.
-        if (section.insertAt < from)
-            continue;
-        section.insertAt += by;
-        for (KeyLine& line : section.keys) {
-            if (line.valueBegin >= from)
-                line.valueBegin += by;
-            if (line.valueEnd >= from)
-                line.valueEnd += by;
-        }
-    }
+bool NameEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerCase(a[i]) != lowerCase(b[i]))
+            return false;
+    return true;
+}
+
+void makeSingleLine(std::string& value) {
+    for (char& c : value)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+}
+
+std::string_view storedValue(std::string_view text) {
+    return unquoted(trimmed(text));
 }
 
 } // namespace profile

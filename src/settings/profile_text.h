@@ -9,9 +9,22 @@
 
 namespace profile {
 
+class Changes;
+
+// Hashing and comparing section and key names as the file compares them:
+// ASCII letters regardless of case, every other byte as it is.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+};
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
 // The bytes of an initialization file with an index of its sections and keys.
-// A value is set by editing the bytes where it stands, so every byte that is
-// not part of it stays as it was.
+// Values are set by editing the bytes where they stand, so every byte that is
+// not part of a set value stays as it was.
 class ProfileText {
 public:
     explicit ProfileText(std::string bytes = {});
@@ -20,31 +33,46 @@ public:
 
     // The value of the first key named key in the first section named
     // section, without surrounding blanks or one pair of enclosing quotes.
-    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // It lives as long as the text.
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
-    // Replaces that value, or adds the key after the last key of its section,
-    // or adds the section at the end. New lines end in CRLF.
-    void setValue(std::string_view section, std::string_view key, std::string_view value);
+    // The text with the changes made, as setting them one after the other
+    // would make it: a value is replaced where it stands, a new key goes
+    // after the last key of its section, a new section at the end. New lines
+    // end in CRLF. Takes one pass over the bytes however many changes there are.
+    ProfileText applied(const Changes& changes) const;
 
 private:
     struct KeyLine {
-        std::string name; // lower case
+        std::size_t nameBegin;
+        std::size_t nameEnd;
         std::size_t valueBegin;
         std::size_t valueEnd;
     };
     struct Section {
-        std::vector<KeyLine> keys;
+        // Its key lines, keys_[firstKey] up to before keys_[endKey].
+        std::size_t firstKey;
+        std::size_t endKey;
         std::size_t insertAt; // just after its last key line, or its header line
     };
 
     void parse();
     const KeyLine* findKey(std::string_view section, std::string_view key) const;
-    std::size_t sectionIndex(std::string_view section);
-    void shiftOffsets(std::size_t from, std::ptrdiff_t by);
 
     std::string bytes_;
+    // The key lines of all sections in the order of the file, so that a
+    // file of many small sections makes few allocations.
+    std::vector<KeyLine> keys_;
     std::vector<Section> sections_;
-    std::unordered_map<std::string, std::size_t> firstSection_; // lower-case name
+    std::unordered_map<std::string, std::size_t, NameHash, NameEqual> firstSection_;
 };
+
+// Makes each line break of a value to be written a blank, so that it can
+// neither end its line early nor bring in keys of its own.
+void makeSingleLine(std::string& value);
+
+// What a value on a line of the file reads as: without surrounding blanks
+// or one pair of enclosing quotes.
+std::string_view storedValue(std::string_view text);
 
 } // namespace profile

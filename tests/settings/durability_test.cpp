@@ -19,36 +19,33 @@ namespace {
 const std::string Seed = "; Lanyx\r\n[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=\xDC"
                          "ber\r\nLink=C:\\x.exe\nColor=255\r\n";
 
-// The file after the first `steps` writes of writeForever: k1, Count=1, k2,
-// Count=2, ... in the section Loop after the seed.
-std::string fileAfter(int steps) {
-    if (steps == 0)
+// The file after the first `accesses` accesses of writeForever, each of
+// which writes ki=i and Count=i in the section Loop after the seed.
+std::string fileAfter(int accesses) {
+    if (accesses == 0)
         return Seed;
-    const int keys = (steps + 1) / 2;
-    const int count = steps / 2;
-    std::string bytes = Seed + "[Loop]\r\nk1=1\r\n";
-    if (count > 0)
-        bytes += "Count=" + std::to_string(count) + "\r\n";
-    for (int k = 2; k <= keys; ++k)
+    std::string bytes = Seed + "[Loop]\r\nk1=1\r\nCount=" + std::to_string(accesses) + "\r\n";
+    for (int k = 2; k <= accesses; ++k)
         bytes += "k" + std::to_string(k) + "=" + std::to_string(k) + "\r\n";
     return bytes;
 }
 
-// Writes in one access until killed, reporting every finished write with a
-// byte on progress.
+// Makes accesses of two writes each until killed, reporting every finished
+// access with a byte on progress.
 [[noreturn]] void writeForever(const std::string& path, int progress) {
-    TIniFile ini(path);
     for (int i = 1; i < 100000; ++i) {
+        TIniFile ini(path);
         ini.writeText({u"Loop"_qs, u"k"_qs + QString::number(i)}, QString::number(i));
-        std::ignore = ::write(progress, "k", 1);
         ini.writeText({u"Loop"_qs, u"Count"_qs}, QString::number(i));
-        std::ignore = ::write(progress, "c", 1);
+        ini.commit();
+        std::ignore = ::write(progress, "a", 1);
     }
     _exit(0);
 }
 
 // Killing the writer at any moment leaves the file as it was after its last
-// finished write, or after the one in progress: never torn, empty or short.
+// finished access, or after the one in progress: never torn, empty, short,
+// or with one write of an access and not the other.
 TEST(Durability, AKilledWriterLeavesAWholeFile) {
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
@@ -76,21 +73,23 @@ TEST(Durability, AKilledWriterLeavesAWholeFile) {
         close(progress[0]);
 
         const std::string bytes = fake.settingsText();
-        const bool asAfterLastWrite = bytes == fileAfter(finished);
-        const bool asAfterWriteInProgress = bytes == fileAfter(finished + 1);
-        ASSERT_TRUE(asAfterLastWrite || asAfterWriteInProgress)
+        const bool asAfterLastAccess = bytes == fileAfter(finished);
+        const bool asAfterAccessInProgress = bytes == fileAfter(finished + 1);
+        ASSERT_TRUE(asAfterLastAccess || asAfterAccessInProgress)
             << "seed " << seed << ", round " << round << ", " << finished
-            << " writes finished, file:\n"
+            << " accesses finished, file:\n"
             << bytes;
 
-        // A leftover of the killed write must not stand in the way.
-        TIniFile(fake.settingsFile()).writeText({u"Danach"_qs, u"ok"_qs}, u"1"_qs);
+        // A leftover of the killed access must not stand in the way.
+        TIniFile after(fake.settingsFile());
+        after.writeText({u"Danach"_qs, u"ok"_qs}, u"1"_qs);
+        after.commit();
         EXPECT_EQ(fake.settingsText(), bytes + "[Danach]\r\nok=1\r\n");
     }
 }
 
-// Two instances writing different keys of one file at the same time: each
-// write must build on the other's, so no key is lost.
+// Two instances writing different keys of one file at the same time, an
+// access per key: each access must build on the other's, so no key is lost.
 TEST(Durability, TwoWritersAtOnceLoseNothing) {
     FakeServices fake;
     fake.writeSettings("[Shared]\r\nstart=1\r\n");
@@ -106,10 +105,12 @@ TEST(Durability, TwoWritersAtOnceLoseNothing) {
             char c;
             std::ignore = ::read(go[0], &c, 1);
             try {
-                TIniFile ini(fake.settingsFile());
-                for (int i = 0; i < KeysPerWriter; ++i)
+                for (int i = 0; i < KeysPerWriter; ++i) {
+                    TIniFile ini(fake.settingsFile());
                     ini.writeText({u"Shared"_qs, QStringLiteral("w%1_%2").arg(writer).arg(i)},
                                   QString::number(i));
+                    ini.commit();
+                }
             } catch (const EIniFileException&) {
                 _exit(1);
             }

@@ -4,6 +4,7 @@
 #include "entry.h"
 #include "fake_services.h"
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "services.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -97,6 +99,7 @@ TEST(TIniFileRead, ALongValueReadsAsItsFirst2047Characters) {
         {
             TIniFile ini(fake.settingsFile());
             ini.writeText(TextA, value);
+            ini.commit();
         }
         const QList<uint> codePoints = value.toUcs4();
         const QString expected =
@@ -112,6 +115,7 @@ TEST(TIniFileWrite, TextsRoundTripAsUtf8) {
         TIniFile ini(fake.settingsFile());
         ini.writeText(TextA, text);
         ini.writeText({u"A"_qs, u"Leer"_qs}, QString());
+        ini.commit();
     }
     const TIniFile ini(fake.settingsFile());
     EXPECT_EQ(ini.readText(TextA, QString()), text);
@@ -127,6 +131,7 @@ TEST(TIniFileWrite, IntegersAndFlagsAreWrittenInDecimal) {
         ini.writeInteger({u"A"_qs, u"none"_qs}, clNone);
         ini.writeFlag({u"A"_qs, u"yes"_qs}, true);
         ini.writeFlag({u"A"_qs, u"no"_qs}, false);
+        ini.commit();
     }
     EXPECT_EQ(fake.settingsText(), "[A]\r\nface=-16777201\r\nnone=536870911\r\nyes=1\r\nno=0\r\n");
     EXPECT_EQ(TIniFile(fake.settingsFile()).readInteger({u"A"_qs, u"face"_qs}, 0),
@@ -227,31 +232,80 @@ TEST(RefusedWriteToFolder, RaisesTheErrorAndLeavesTheFile) {
     EXPECT_EQ(fake.settingsText(), "[A]\r\nText=alt\r\n");
 }
 
-// A refused write ends the operation there; what it wrote before stays, and
-// what it tried to write shows nowhere, not even to the same access.
-TEST(RefusedWrite, KeepsTheWritesBeforeIt) {
+// The writes of an access land together at its commit; until then the
+// access reads its own writes and the file stays as it was.
+TEST(TIniFileAccess, WritesLandTogetherAtTheCommit) {
+    FakeServices fake;
+    const std::string before = "[A]\r\nText=alt\r\n";
+    fake.writeSettings(before);
+    TIniFile ini(fake.settingsFile());
+    ini.writeText(TextA, u"neu"_qs);
+    ini.writeText({u"B"_qs, u"Link"_qs}, u" \"x.exe\" "_qs);
+    ini.writeText(TextA, u"neuer"_qs);
+
+    EXPECT_EQ(ini.readText(TextA, QString()), u"neuer"_qs);
+    EXPECT_EQ(ini.readText({u"b"_qs, u"LINK"_qs}, QString()), u"x.exe"_qs);
+    EXPECT_EQ(fake.settingsText(), before);
+    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+
+    ini.commit();
+    EXPECT_EQ(fake.settingsText(), "[A]\r\nText=neuer\r\n[B]\r\nLink= \"x.exe\" \r\n");
+}
+
+// An access left by an error before its commit writes nothing.
+TEST(TIniFileAccess, LeftByAnErrorWritesNothing) {
+    FakeServices fake;
+    const std::string before = "[A]\r\nText=alt\r\n";
+    fake.writeSettings(before);
+    try {
+        TIniFile ini(fake.settingsFile());
+        ini.writeText(TextA, u"neu"_qs);
+        throw std::runtime_error("Abbruch");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(fake.settingsText(), before);
+    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+}
+
+// A commit that the file refuses after the access's writes were taken
+// raises the error and writes nothing of the access.
+TEST(RefusedCommit, RaisesTheErrorAndWritesNothing) {
     const struct {
         const char* name;
         std::function<void(const FakeServices&)> refuse;
+        bool diskFull;
     } cases[] = {
         {"made read-only",
-         [](const FakeServices& fake) { chmod(fake.settingsFile().c_str(), 0444); }},
-        // The new file cannot be made: stands in for a full disk.
+         [](const FakeServices& fake) { chmod(fake.settingsFile().c_str(), 0444); }, false},
+        // The new file cannot be made.
         {"replacement blocked",
-         [](const FakeServices& fake) { fs::create_directory(fake.settingsFile() + ".tmp"); }},
+         [](const FakeServices& fake) { fs::create_directory(fake.settingsFile() + ".tmp"); },
+         false},
+        {"disk full", [](const FakeServices&) {}, true},
     };
+    const std::string before = "[A]\r\nText=alt\r\n";
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         FakeServices fake;
+        fake.writeSettings(before);
+        TIniFile ini(fake.settingsFile());
+        ini.writeText(TextA, u"erster"_qs);
+        ini.writeText({u"A"_qs, u"Link"_qs}, u"zweiter"_qs);
+        c.refuse(fake);
         {
-            TIniFile ini(fake.settingsFile());
-            ini.writeText(TextA, u"erster"_qs);
-            c.refuse(fake);
-            EXPECT_THROW(ini.writeText({u"A"_qs, u"Link"_qs}, u"zweiter"_qs), EIniFileException)
-                << c.name;
-            EXPECT_EQ(ini.readText({u"A"_qs, u"Link"_qs}, MissingValue), MissingValue) << c.name;
+            std::optional<FileSizeLimit> limit;
+            if (c.diskFull)
+                limit.emplace(before.size() + 5);
+            try {
+                ini.commit();
+                ADD_FAILURE() << "the commit was not refused";
+            } catch (const EIniFileException& error) {
+                EXPECT_EQ(error.what(), refusal(fake.settingsFile()));
+            }
         }
-        EXPECT_EQ(fake.settingsText(), "[A]\r\nText=erster\r\n") << c.name;
-        EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"erster"_qs) << c.name;
+        EXPECT_EQ(fake.settingsText(), before);
+        EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+        EXPECT_FALSE(fs::is_regular_file(fake.settingsFile() + ".tmp"));
     }
 }
 

@@ -39,16 +39,40 @@ void PrintTo(const WriteCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+void writeValue(const std::string& path, const std::string& section, const std::string& key,
+                const std::string& value) {
+    profile::Changes changes;
+    changes.set(section, key, value);
+    profile::commit(path, changes);
+}
+
+std::optional<std::string> readValue(const std::string& path, const std::string& section = "A",
+                                     const std::string& key = "k") {
+    const auto text = profile::current(path);
+    return std::optional<std::string>(text->value(section, key));
+}
+
 class ProfileWrite : public testing::TestWithParam<WriteCase> {};
 
+// Each write in an access of its own, and all of them in one access, give
+// the same file.
 TEST_P(ProfileWrite, ChangesOnlyTheWrittenValue) {
-    FakeServices fake;
-    const std::string path = fake.settingsFile();
-    if (GetParam().before)
-        fake.writeSettings(*GetParam().before);
-    for (const Write& w : GetParam().writes)
-        profile::write(path, w.section, w.key, w.value);
-    EXPECT_EQ(fake.settingsText(), GetParam().after);
+    for (const bool oneAccess : {false, true}) {
+        SCOPED_TRACE(oneAccess ? "one access" : "an access each");
+        FakeServices fake;
+        const std::string path = fake.settingsFile();
+        if (GetParam().before)
+            fake.writeSettings(*GetParam().before);
+        profile::Changes changes;
+        for (const Write& w : GetParam().writes) {
+            if (oneAccess)
+                changes.set(w.section, w.key, w.value);
+            else
+                writeValue(path, w.section, w.key, w.value);
+        }
+        profile::commit(path, changes);
+        EXPECT_EQ(fake.settingsText(), GetParam().after);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,12 +150,12 @@ TEST_P(ChangeByAnotherWriter, IsSeenAtTheNextRead) {
     FakeServices fake;
     const std::string path = fake.settingsFile();
     if (GetParam().writtenHere)
-        profile::write(path, "A", "k", "1");
+        writeValue(path, "A", "k", "1");
     else
         fake.writeSettings("[A]\r\nk=1\r\n");
-    ASSERT_EQ(profile::read(path, "A", "k"), "1");
+    ASSERT_EQ(readValue(path), "1");
     GetParam().change(path);
-    EXPECT_EQ(profile::read(path, "A", "k"), GetParam().seen);
+    EXPECT_EQ(readValue(path), GetParam().seen);
 }
 
 void rewriteInPlace(const std::string& path) {
@@ -144,7 +168,7 @@ std::function<void(const std::string&)> rewriteKeepingTime(timespec (*modified)(
     return [modified](const std::string& path) {
         const timespec time = modified();
         setModified(path, time);
-        ASSERT_EQ(profile::read(path, "A", "k"), "1");
+        ASSERT_EQ(readValue(path), "1");
         rewriteInPlace(path);
         setModified(path, time);
     };
@@ -182,12 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProfileRead, MissingFileSectionOrKeyGiveNothing) {
     FakeServices fake;
     const std::string path = fake.settingsFile();
-    EXPECT_EQ(profile::read(path, "A", "k"), std::nullopt);
+    EXPECT_EQ(readValue(path), std::nullopt);
     fake.writeSettings("[A]\r\nk=\r\n");
-    EXPECT_EQ(profile::read(path, "A", "k"), "");
-    EXPECT_EQ(profile::read(path, "A", "m"), std::nullopt);
-    EXPECT_EQ(profile::read(path, "B", "k"), std::nullopt);
-    EXPECT_EQ(profile::read(fake.programDir(), "A", "k"), std::nullopt);
+    EXPECT_EQ(readValue(path), "");
+    EXPECT_EQ(readValue(path, "A", "m"), std::nullopt);
+    EXPECT_EQ(readValue(path, "B", "k"), std::nullopt);
+    EXPECT_EQ(readValue(fake.programDir()), std::nullopt);
 }
 
 // The settings may be a link into another folder (a synced folder, say);
@@ -200,13 +224,12 @@ TEST(ProfileWriteThroughLink, KeepsTheLinkAndReplacesTheTarget) {
     fs::create_symlink("lanyx.Ini", dir / "sync" / "current");
     fs::create_symlink("sync/current", fake.settingsFile());
 
-    profile::write(fake.settingsFile(), "A", "k", "2");
-    profile::flush(fake.settingsFile());
+    writeValue(fake.settingsFile(), "A", "k", "2");
 
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(fake.settingsFile())));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "sync" / "current")));
     EXPECT_EQ(fileBytes(dir / "sync" / "lanyx.Ini"), "[A]\r\nk=2\r\n");
-    EXPECT_EQ(profile::read(fake.settingsFile(), "A", "k"), "2");
+    EXPECT_EQ(readValue(fake.settingsFile()), "2");
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(dir))
         names.push_back(entry.path().lexically_relative(dir).string());
@@ -219,7 +242,7 @@ TEST(ProfileWrite, ReplacementKeepsThePermissionBits) {
     FakeServices fake;
     fake.writeSettings("[A]\r\nk=1\r\n");
     ASSERT_EQ(chmod(fake.settingsFile().c_str(), 0640), 0);
-    profile::write(fake.settingsFile(), "A", "k", "2");
+    writeValue(fake.settingsFile(), "A", "k", "2");
     struct stat st {};
     ASSERT_EQ(stat(fake.settingsFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -234,7 +257,7 @@ TEST(ProfileWrite, ReplacementByRootKeepsTheOwner) {
     FakeServices fake;
     fake.writeSettings("[A]\r\nk=1\r\n");
     ASSERT_EQ(chown(fake.settingsFile().c_str(), 65534, 65534), 0);
-    profile::write(fake.settingsFile(), "A", "k", "2");
+    writeValue(fake.settingsFile(), "A", "k", "2");
     struct stat st {};
     ASSERT_EQ(stat(fake.settingsFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);

@@ -1,5 +1,7 @@
 #include "profile_text.h"
 
+#include "profile_changes.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,38 +10,41 @@
 
 namespace {
 
-// Edits keep the index in step with the bytes instead of parsing again; after
-// any series of edits the text must behave exactly as a fresh parse of its
-// bytes does, for reads and for the next edit alike.
-TEST(ProfileText, EditsAgreeWithAFreshParse) {
+// The writes of an access land together. The file must come out as writing
+// them one at a time makes it, and what the access reads of its own writes
+// must be what the file then holds.
+TEST(ProfileText, WritesAtOnceEqualWritesOneAtATime) {
     const std::vector<std::string> sections{"A", "a", "Buttons", "Neu", "Leer", "Ende"};
     const std::vector<std::string> keys{"k", "K", "Text", "Link", "x"};
     const std::vector<std::string> values{
         "", "1", "\"zitiert\"", "  Blanks  ", "lang lang lang", "Zeile\r\nweiter"};
+    const std::string start("; Kopf\nk=0\r\n[A]\r\n  k = 1 \r\n;x=9\r\n\r\n[Leer]\n[a]\r\n"
+                            "k=2\r\n[Ende]\r\nText=t");
     std::mt19937 random;
     auto pick = [&](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
     };
 
-    // Many short series, so that the first edits of the file's odd spots
+    // Many short series, so that the first writes to the file's odd spots
     // (the last line without its end, the empty section) come in every order.
     for (unsigned series = 0; series < 60; ++series) {
         random.seed(series);
-        profile::ProfileText edited("; Kopf\nk=0\r\n[A]\r\n  k = 1 \r\n;x=9\r\n\r\n[Leer]\n[a]\r\n"
-                                    "k=2\r\n[Ende]\r\nText=t");
+        profile::ProfileText oneAtATime(start);
+        profile::Changes atOnce;
         for (int step = 0; step < 40; ++step) {
             const std::string section = pick(sections), key = pick(keys), value = pick(values);
-            profile::ProfileText reparsed(edited.bytes());
-            edited.setValue(section, key, value);
-            reparsed.setValue(section, key, value);
-            ASSERT_EQ(edited.bytes(), reparsed.bytes()) << "series " << series << ", step " << step;
-
-            const profile::ProfileText fresh(edited.bytes());
-            for (const auto& s : sections)
-                for (const auto& k : keys)
-                    ASSERT_EQ(edited.value(s, k), fresh.value(s, k))
-                        << "series " << series << ", step " << step << ", [" << s << "] " << k;
+            profile::Changes one;
+            one.set(section, key, value);
+            oneAtATime = oneAtATime.applied(one);
+            atOnce.set(section, key, value);
         }
+        ASSERT_EQ(profile::ProfileText(start).applied(atOnce).bytes(), oneAtATime.bytes())
+            << "series " << series;
+        for (const auto& s : sections)
+            for (const auto& k : keys)
+                if (const auto own = atOnce.value(s, k))
+                    ASSERT_EQ(own, oneAtATime.value(s, k))
+                        << "series " << series << ", [" << s << "] " << k;
     }
 }
 
