@@ -162,6 +162,7 @@ void TForm1::CloseButClick() {
             TIniFile ini(platform::settingsPath());
             ini.writeInteger(keys::X, x());
             ini.writeInteger(keys::Y, y());
+            ini.commit();
         }
         close();
     });

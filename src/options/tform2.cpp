@@ -159,8 +159,10 @@ void TForm2::FormCreate() {
             LMDCheckBox1->setChecked(ini.readFlag(keys::Position, true));
             LMDCheckBox2->setChecked(ini.readFlag(keys::XPStyle, true));
             // Loaded like the other options, so that "&Schließen" writes back
-            // the stored width and not a constant.
-            SpinEdit1->setValue(ini.readInteger(keys::BBreite, 50));
+            // the stored width and not a constant; a width of 0 or less
+            // stands for 50, as the bar reads it.
+            const std::int32_t width = ini.readInteger(keys::BBreite, 50);
+            SpinEdit1->setValue(width > 0 ? width : 50);
         }
         for (int n = 1; n <= count; ++n) {
             // The list shows no colour, so its fallback is of no account here.

@@ -24,9 +24,11 @@ void TForm2::Button4Click() {
         ini.writeInteger(keys::BpS, SpinEdit2->number());
         ini.writeFlag(keys::Position, LMDCheckBox1->isChecked());
         ini.writeFlag(keys::XPStyle, LMDCheckBox2->isChecked());
+        ini.commit();
     });
-    // The restart comes only after the access above is released, so that
-    // the new instance reads every value; after a refused write, none.
+    // The restart comes only after the access above is committed, so that
+    // the new instance reads every value; after a refused write or commit,
+    // none.
     if (!saved)
         return;
     // Ending without a new bar would leave the user with nothing on screen,

@@ -1,5 +1,6 @@
 #include "entry.h"
 #include "ini_file.h"
+#include "list_limit.h"
 #include "selected_index.h"
 #include "services.h"
 #include "stored_entry.h"
@@ -12,25 +13,33 @@ int nextEntryNumber(const QListWidget* list) {
     return list->count() + 1;
 }
 
+// Stores an added entry as number n, then the new count, in one access;
+// false when the list's limit refuses it.
+bool storeAddedEntry(TForm2& form, int n, const StoredEntry& entry) {
+    TIniFile ini(platform::settingsPath());
+    if (addRefusedBeyondList(&form, ini.readInteger(keys::Anzahl, 0), n))
+        return false;
+    writeEntry(ini, n, entry);
+    ini.writeInteger(keys::Anzahl, n);
+    ini.commit();
+    return true;
+}
+
 // Adds a separator or column break: its text and marker link, then the new
 // count. Such entries carry no colour of their own, so none is written.
 void addMarkerEntry(TForm2& form, const QString& text, const QString& link) {
     platform::reportingErrors(&form, [&] {
-        const int n = nextEntryNumber(form.ListBox1);
-        {
-            TIniFile ini(platform::settingsPath());
-            writeEntry(ini, n, {text, link, std::nullopt});
-            ini.writeInteger(keys::Anzahl, n);
-        }
-        emit form.entryAdded(text, link);
+        if (storeAddedEntry(form, nextEntryNumber(form.ListBox1), {text, link, std::nullopt}))
+            emit form.entryAdded(text, link);
         form.reload();
     });
 }
 
 } // namespace
 
-// A write the file refuses ends each operation at that write: what follows
-// it, the placement on the bar and the reload included, does not happen.
+// A write or commit that the file refuses ends each operation there: what
+// follows it, the placement on the bar and the reload included, does not
+// happen.
 
 void TForm2::Button3Click() {
     platform::reportingErrors(this, [this] {
@@ -39,17 +48,14 @@ void TForm2::Button3Click() {
                 this, QStringLiteral("Bitte füllen Sie erst das Formular aus!"),
                 QStringLiteral("Fehler"));
         } else {
-            const int n = nextEntryNumber(ListBox1);
             const QString text = Edit1->text();
             const QString link = Edit2->text();
-            {
-                TIniFile ini(platform::settingsPath());
-                writeEntry(ini, n, {text, link, LMDSimplePanel1->color()});
-                ini.writeInteger(keys::Anzahl, n);
+            if (storeAddedEntry(*this, nextEntryNumber(ListBox1),
+                                {text, link, LMDSimplePanel1->color()})) {
+                emit entryAdded(text, link);
+                Edit1->clear();
+                Edit2->clear();
             }
-            emit entryAdded(text, link);
-            Edit1->clear();
-            Edit2->clear();
         }
         reload();
     });
@@ -65,10 +71,9 @@ void TForm2::Button2Click() {
                 this, QStringLiteral("Bitte wählen Sie erst einen Button aus!"),
                 QStringLiteral("Fehler"));
         } else if (!text.isEmpty()) {
-            {
-                TIniFile ini(platform::settingsPath());
-                writeEntry(ini, n, {text, Edit2->text(), LMDSimplePanel1->color()});
-            }
+            TIniFile ini(platform::settingsPath());
+            writeEntry(ini, n, {text, Edit2->text(), LMDSimplePanel1->color()});
+            ini.commit();
             Edit1->clear();
             Edit2->clear();
         }

@@ -58,9 +58,9 @@ enum class Then {
     AddIsRefused,
     // Adding an entry writes through the link into its target.
     AddGoesThroughLink,
-    // Moving the last listed entry down is refused, and deleting it writes
-    // the count the list shows less one, within the entries the list shows.
-    DeleteAndMoveStayInList,
+    // Moving and deleting the last listed entry and adding one are refused,
+    // as the file counts more entries than the list shows, and write nothing.
+    OperationsRefusedBeyondList,
 };
 
 struct HostileCase {
@@ -103,7 +103,7 @@ const HostileCase cases[] = {
      [](auto& f) { f.writeSettings(twoEntries("2147483647")); },
      MaxEntries,
      {"Eins", "Zwei", "Leer"},
-     Then::DeleteAndMoveStayInList},
+     Then::OperationsRefusedBeyondList},
     {"count_at_int32_min", [](auto& f) { f.writeSettings(twoEntries("-2147483648")); }, 0, {}},
     {"bracket_inside_section_name",
      [](auto& f) {
@@ -184,20 +184,21 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
         EXPECT_EQ(itemsOf(*options.ListBox1), (QStringList{"Eins", "Zwei", "Drei"}));
         break;
     }
-    case Then::DeleteAndMoveStayInList: {
+    case Then::OperationsRefusedBeyondList: {
+        const std::string before = fake.settingsText();
         options.ListBox1->setCurrentRow(MaxEntries - 1);
         options.LMDButton2->click();
-        ASSERT_EQ(fake.messages.size(), 1u);
-        EXPECT_EQ(fake.messages[0].text, QStringLiteral("Dieser Button ist bereits ganz Unten!"));
-
         options.LMDButton9->click();
+        addEntry(options, QStringLiteral("Neu"));
+        ASSERT_EQ(fake.messages.size(), 3u);
+        for (const auto& message : fake.messages)
+            EXPECT_TRUE(message.text.startsWith(
+                QStringLiteral("Die Einstellungsdatei zählt 2.147.483.647 Buttons")))
+                << message.text.toStdString();
         EXPECT_TRUE(fake.errors.empty());
-        const std::string text = fake.settingsText();
-        EXPECT_NE(text.find("Anzahl=" + std::to_string(MaxEntries - 1) + "\r\n"),
-                  std::string::npos);
-        // Entries beyond the list are never written.
-        EXPECT_EQ(text.find("[Button_" + std::to_string(MaxEntries + 1) + "]"), std::string::npos);
-        EXPECT_EQ(options.ListBox1->count(), MaxEntries - 1);
+        EXPECT_EQ(fake.settingsText(), before);
+        EXPECT_EQ(options.ListBox1->count(), MaxEntries);
+        EXPECT_EQ(bar.layoutState().BarEntryNo, MaxEntries + 1);
         break;
     }
     }

@@ -1,5 +1,6 @@
 #include "ends_application.h"
 #include "fake_services.h"
+#include "file_size_limit.h"
 #include "instance_claim.h"
 #include "program_windows.h"
 #include "settings_claim.h"
@@ -159,21 +160,50 @@ TEST_F(Closing, NewInstanceFindsTheSettingsFileFree) {
     EXPECT_EQ(found, claim::SettingsClaim::Outcome::Taken);
 }
 
+// Refused at the first write (a read-only file) or at the commit (a full
+// disk): nothing is written and nothing restarts.
 TEST_F(Closing, RefusedWriteStartsNothing) {
     const std::string stored = "[Ansicht]\r\nBpS=7\r\n";
-    fake.writeSettings(stored);
-    std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_read |
-                                                          std::filesystem::perms::group_read |
-                                                          std::filesystem::perms::others_read);
+    for (const bool diskFull : {false, true}) {
+        SCOPED_TRACE(diskFull ? "disk full" : "read-only");
+        fake.writeSettings(stored);
+        if (!diskFull)
+            std::filesystem::permissions(fake.settingsFile(),
+                                         std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+        start();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (diskFull)
+                limit.emplace(stored.size() + 5);
+            EXPECT_FALSE(endsApplication([this] { options().LMDButton10->click(); }));
+        }
+
+        EXPECT_EQ(fake.errors,
+                  (std::vector<QString>{QString::fromStdString("In " + fake.settingsFile() +
+                                                               " kann nicht geschrieben werden")}));
+        EXPECT_EQ(fake.settingsText(), stored);
+        EXPECT_TRUE(fake.startedPrograms.empty());
+        EXPECT_TRUE(options().isVisible());
+
+        windows.reset();
+        fake.errors.clear();
+        std::filesystem::remove(fake.settingsFile());
+    }
+}
+
+// A stored width of 0 or less stands for 50, as the bar reads it, so that
+// "&Schließen" does not save a width that no one typed.
+TEST_F(Closing, StoredWidthOfZeroOrLessIsSavedAsFifty) {
+    fake.writeSettings("[Ansicht]\r\nFBreite=0\r\nBBreite=-5\r\n");
     start();
 
-    EXPECT_FALSE(endsApplication([this] { options().LMDButton10->click(); }));
+    EXPECT_TRUE(endsApplication([this] { options().LMDButton10->click(); }));
 
-    EXPECT_EQ(fake.errors, (std::vector<QString>{QString::fromStdString(
-                               "In " + fake.settingsFile() + " kann nicht geschrieben werden")}));
-    EXPECT_EQ(fake.settingsText(), stored);
-    EXPECT_TRUE(fake.startedPrograms.empty());
-    EXPECT_TRUE(options().isVisible());
+    EXPECT_EQ(fake.settingsText(), "[Ansicht]\r\nFBreite=50\r\nBBreite=50\r\nBpS=50\r\n"
+                                   "Position=1\r\nXPStyle=1\r\n"
+                                   "[Position]\r\nx=812\r\ny=140\r\n");
 }
 
 TEST_F(Closing, CloseBoxOnlyHidesAndOptionenShowsTheWindowAsItWas) {

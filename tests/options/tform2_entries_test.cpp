@@ -1,5 +1,6 @@
 #include "bar_controls.h"
 #include "fake_services.h"
+#include "file_size_limit.h"
 #include "list_items.h"
 #include "program_windows.h"
 
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -307,9 +310,11 @@ TEST_F(EntryOperations, ChangeWithNothingSelectedAsksForASelection) {
     EXPECT_EQ(options().Edit1->text(), QStringLiteral("Neu"));
 }
 
-// The file refuses the first write: the operation ends there, and neither
-// the bar, nor the fields, nor the list (which would show the entry that
-// was written behind the window's back) change.
+// The file refuses the first write (read-only) or the commit (a full disk,
+// which the operation's writes would grow the file past): the operation ends
+// there, and neither the file, nor the bar, nor the fields, nor the list
+// (which would show the entry that was written behind the window's back)
+// change.
 TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
     const struct {
         const char* name;
@@ -320,33 +325,41 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
         {"separator", &TForm2::LMDButton8},
         {"new column", &TForm2::LMDButton11},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"));
-        clickRow(*options().ListBox1, 0);
-        options().Edit1->setText(QStringLiteral("Neu"));
-        options().Edit2->setText(QStringLiteral("neu"));
-        const std::vector<Placed> before = barEntries(bar());
-        const int entryNo = bar().layoutState().BarEntryNo;
-        fake.writeSettings(twoShortcuts);
-        std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::group_read |
-                                                              std::filesystem::perms::others_read);
-        fake.errors.clear();
+    for (const bool diskFull : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (diskFull ? ", disk full" : ", read-only"));
+            start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"));
+            clickRow(*options().ListBox1, 0);
+            options().Edit1->setText(QStringLiteral("Neu"));
+            options().Edit2->setText(QStringLiteral("neu"));
+            const std::vector<Placed> before = barEntries(bar());
+            const int entryNo = bar().layoutState().BarEntryNo;
+            fake.writeSettings(twoShortcuts);
+            if (!diskFull)
+                std::filesystem::permissions(fake.settingsFile(),
+                                             std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+            fake.errors.clear();
+            {
+                std::optional<FileSizeLimit> limit;
+                if (diskFull)
+                    limit.emplace(twoShortcuts.size() + 1);
+                click(options().*c.button);
+            }
 
-        click(options().*c.button);
-
-        EXPECT_EQ(fake.errors,
-                  (std::vector<QString>{QString::fromStdString("In " + fake.settingsFile() +
-                                                               " kann nicht geschrieben werden")}));
-        EXPECT_EQ(fake.settingsText(), twoShortcuts);
-        EXPECT_EQ(barEntries(bar()), before);
-        EXPECT_EQ(bar().layoutState().BarEntryNo, entryNo);
-        EXPECT_EQ(options().Edit1->text(), QStringLiteral("Neu"));
-        EXPECT_EQ(options().Edit2->text(), QStringLiteral("neu"));
-        EXPECT_EQ(itemsOf(*options().ListBox1), QStringList{"A"});
-        std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add);
+            EXPECT_EQ(fake.errors,
+                      (std::vector<QString>{QString::fromStdString(
+                          "In " + fake.settingsFile() + " kann nicht geschrieben werden")}));
+            EXPECT_EQ(fake.settingsText(), twoShortcuts);
+            EXPECT_EQ(barEntries(bar()), before);
+            EXPECT_EQ(bar().layoutState().BarEntryNo, entryNo);
+            EXPECT_EQ(options().Edit1->text(), QStringLiteral("Neu"));
+            EXPECT_EQ(options().Edit2->text(), QStringLiteral("neu"));
+            EXPECT_EQ(itemsOf(*options().ListBox1), QStringList{"A"});
+            std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "bar_controls.h"
 #include "fake_services.h"
+#include "file_size_limit.h"
 #include "ini_file.h"
 #include "list_items.h"
 #include "program_windows.h"
@@ -7,10 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -186,56 +186,47 @@ TEST_F(MovesAndDeletes, OnlyEntryDeletedLeavesItsSectionAndCountZero) {
     EXPECT_EQ(options().ListBox1->count(), 0);
 }
 
-// Lets this process write files of at most a given size, as a full disk or
-// a quota would; the kernel refuses the larger writes for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit before_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 struct RefusedCase {
     const char* name;
     Operation operation;
     int selected;
     const char* settings;
+    // Refused at the first write when read-only; at the commit otherwise,
+    // where the operation grows the file past what the disk takes.
+    bool readOnly;
 };
 
-// Each operation's early writes fit under the limit and a later one grows
-// the file past it, so the refusal comes half-way.
+const char* const threeEntries = "[Buttons]\r\nAnzahl=3\r\n"
+                                 "[Button_1]\r\nText=A\r\nLink=a\r\nColor=1\r\n"
+                                 "[Button_2]\r\nText=B\r\nLink=b\r\nColor=2\r\n"
+                                 "[Button_3]\r\nText=CCCCCCCCCCCC\r\nLink=c\r\nColor=3\r\n";
+const char* const twoEntries = "[Buttons]\r\nAnzahl=2\r\n"
+                               "[Button_1]\r\nText=A\r\nLink=aaaaaaaaaaaa\r\nColor=1\r\n"
+                               "[Button_2]\r\nText=BBBBBBBBBBBB\r\nLink=b\r\n";
+
 const RefusedCase refusedCases[] = {
-    {"delete", Operation::Delete, 0,
-     "[Buttons]\r\nAnzahl=3\r\n"
-     "[Button_1]\r\nText=A\r\nLink=a\r\nColor=1\r\n"
-     "[Button_2]\r\nText=B\r\nLink=b\r\nColor=2\r\n"
-     "[Button_3]\r\nText=CCCCCCCCCCCC\r\nLink=c\r\nColor=3\r\n"},
-    {"move", Operation::Up, 1,
-     "[Buttons]\r\nAnzahl=2\r\n"
-     "[Button_1]\r\nText=A\r\nLink=aaaaaaaaaaaa\r\nColor=1\r\n"
-     "[Button_2]\r\nText=BBBBBBBBBBBB\r\nLink=b\r\n"},
+    {"delete, disk full", Operation::Delete, 0, threeEntries, false},
+    {"move, disk full", Operation::Up, 1, twoEntries, false},
+    {"delete, read-only", Operation::Delete, 0, threeEntries, true},
+    {"move, read-only", Operation::Down, 0, twoEntries, true},
 };
 
-TEST_F(MovesAndDeletes, WriteRefusedHalfWayPutsEarlierWritesBack) {
+// Both refusals hold for root too. The file stays byte for byte as it was,
+// and the list, the fields and the bar as they were.
+TEST_F(MovesAndDeletes, RefusedOperationWritesNothing) {
     for (const RefusedCase& c : refusedCases) {
         SCOPED_TRACE(c.name);
         start(c.settings);
         const QStringList itemsBefore = itemsOf(*options().ListBox1);
+        const QStringList barBefore = barCaptions(bar());
         options().ListBox1->setCurrentRow(c.selected);
         const QString shownText = options().Edit1->text();
+        if (c.readOnly)
+            chmod(fake.settingsFile().c_str(), 0444);
         {
-            const FileSizeLimit limit(std::string(c.settings).size() + 5);
+            std::optional<FileSizeLimit> limit;
+            if (!c.readOnly)
+                limit.emplace(std::string(c.settings).size() + 5);
             press(options(), c.operation);
         }
 
@@ -247,9 +238,11 @@ TEST_F(MovesAndDeletes, WriteRefusedHalfWayPutsEarlierWritesBack) {
         EXPECT_EQ(itemsOf(*options().ListBox1), itemsBefore);
         EXPECT_EQ(selectedIndex(options().ListBox1), c.selected);
         EXPECT_EQ(options().Edit1->text(), shownText);
+        EXPECT_EQ(barCaptions(bar()), barBefore);
 
         windows.reset();
         fake.errors.clear();
+        chmod(fake.settingsFile().c_str(), 0644);
     }
 }
 

@@ -208,7 +208,9 @@ const FillCase fillCases[] = {
     {"Position a word", "[Ansicht]\nPosition=wahr\nXPStyle=2\n", {}, 50, true, true, 50},
     {"options off", "[Ansicht]\nPosition=0\nXPStyle=0\n", {}, 50, false, false, 50},
     {"stored column width", "[Ansicht]\nBBreite=120\n", {}, 50, true, true, 120},
-    {"column width 0 held at 1", "[Ansicht]\nBBreite=0\n", {}, 50, true, true, 1},
+    // As the bar reads it: a width of 0 or less stands for 50.
+    {"column width 0 shows 50", "[Ansicht]\nBBreite=0\n", {}, 50, true, true, 50},
+    {"column width -5 shows 50", "[Ansicht]\nFBreite=0\nBBreite=-5\n", {}, 50, true, true, 50},
 };
 
 TEST_F(OptionsList, FillShowsEntriesAndLoadsOptions) {

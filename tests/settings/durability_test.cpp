@@ -25,8 +25,10 @@ std::string fileAfter(int accesses) {
     if (accesses == 0)
         return Seed;
     std::string bytes = Seed + "[Loop]\r\nk1=1\r\nCount=" + std::to_string(accesses) + "\r\n";
-    for (int k = 2; k <= accesses; ++k)
-        bytes += "k" + std::to_string(k) + "=" + std::to_string(k) + "\r\n";
+    for (int k = 2; k <= accesses; ++k) {
+        const std::string number = std::to_string(k);
+        bytes += 'k' + number + '=' + number + "\r\n";
+    }
     return bytes;
 }
 

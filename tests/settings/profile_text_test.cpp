@@ -40,11 +40,14 @@ TEST(ProfileText, WritesAtOnceEqualWritesOneAtATime) {
         }
         ASSERT_EQ(profile::ProfileText(start).applied(atOnce).bytes(), oneAtATime.bytes())
             << "series " << series;
-        for (const auto& s : sections)
-            for (const auto& k : keys)
-                if (const auto own = atOnce.value(s, k))
+        for (const auto& s : sections) {
+            for (const auto& k : keys) {
+                if (const auto own = atOnce.value(s, k)) {
                     ASSERT_EQ(own, oneAtATime.value(s, k))
                         << "series " << series << ", [" << s << "] " << k;
+                }
+            }
+        }
     }
 }
 
