@@ -3,27 +3,13 @@
 // the fields, then "&Hinzufügen". Prints "bereit", waits for a line on its
 // input so that two instances start at once, then prints, per entry, the
 // number it took and its text.
-#include "fake_services.h"
+#include "program_in.h"
 #include "program_windows.h"
 
 #include <QApplication>
 
 #include <iostream>
 #include <string>
-
-namespace {
-
-// The desktop of a program that lies in folder.
-class ProgramIn : public FakeServices {
-public:
-    explicit ProgramIn(std::string folder) : folder_(std::move(folder)) {}
-    std::string programPath() override { return folder_ + "/lx"; }
-
-private:
-    std::string folder_;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 5) {
