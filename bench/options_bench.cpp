@@ -1,8 +1,7 @@
 // The options window's delete, move and add as the user meets them: from
 // the click to the reloaded list, on files of 1,000 and 10,000 entries.
 #include "desktop_services.h"
-#include "tform1.h"
-#include "tform2.h"
+#include "program_windows.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -22,7 +21,7 @@ struct BenchServices : platform::DesktopServices {
     int reports = 0;
     std::string programPath() override { return folder + "/lx"; }
     void showMessage(QWidget*, const QString&, const QString&) override { ++reports; }
-    void showError(const QString&) override { ++reports; }
+    void showError(QWidget*, const QString&) override { ++reports; }
 };
 
 std::string settingsOf(int entries) {
@@ -47,27 +46,23 @@ void clickOnFreshFile(benchmark::State& state, LmdButton* TForm2::*button, int r
     const std::string bytes = settingsOf(static_cast<int>(state.range(0)));
     std::ofstream(path, std::ios::binary) << bytes;
 
-    Form1 = new TForm1;
-    Form1->FormCreate();
-    Form2 = new TForm2;
-    Form2->FormCreate();
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        Form2->reload();
-        if (row >= 0)
-            Form2->ListBox1->setCurrentRow(row);
-        Form2->Edit1->setText(QStringLiteral("Neu"));
-        state.ResumeTiming();
+    {
+        ProgramWindows windows;
+        TForm2& options = windows.options();
+        for (auto _ : state) {
+            state.PauseTiming();
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            options.reload();
+            if (row >= 0)
+                options.ListBox1->setCurrentRow(row);
+            options.Edit1->setText(QStringLiteral("Neu"));
+            state.ResumeTiming();
 
-        (Form2->*button)->click();
+            (options.*button)->click();
+        }
     }
     if (services.reports != 0)
         state.SkipWithError("the operation was refused");
-    delete Form2;
-    delete Form1;
-    Form2 = nullptr;
-    Form1 = nullptr;
     platform::setServices(nullptr);
 }
 
@@ -81,10 +76,11 @@ void MoveEntryDown(benchmark::State& state) {
 }
 BENCHMARK(MoveEntryDown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The list takes 10,000 entries at most, so the larger file has one less.
 void AddEntry(benchmark::State& state) {
     clickOnFreshFile(state, &TForm2::LMDButton7, -1);
 }
-BENCHMARK(AddEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddEntry)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
