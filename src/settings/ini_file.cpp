@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -100,12 +101,13 @@ void TIniFile::writeFlag(const Key& key, bool value) {
 }
 
 void TIniFile::commit() {
+    // The writes end here, whether they land or not; reads after the commit
+    // see the file as it then is.
+    const profile::Changes changes = std::exchange(changes_, {});
+    seen_.reset();
     try {
-        profile::commit(path_, changes_);
+        profile::commit(path_, changes);
     } catch (const profile::WriteRefused&) {
         throw refusal(path_);
     }
-    changes_ = {};
-    // Reads after the commit see the file as it now is.
-    seen_.reset();
 }

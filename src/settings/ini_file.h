@@ -44,7 +44,8 @@ public:
     void writeFlag(const Key& key, bool value);
 
     // Puts every write of this access into the file at once, or raises
-    // EIniFileException and leaves the file as it was.
+    // EIniFileException and leaves the file as it was. Either way the
+    // writes so far are done with.
     void commit();
 
     const std::string& path() const { return path_; }

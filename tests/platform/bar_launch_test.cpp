@@ -187,6 +187,7 @@ TEST(BarLaunch, AButtonKeepsTheLinkItWasMadeWith) {
     {
         TIniFile ini(platform::settingsPath());
         ini.writeText(keys::entryLink(1), "neu.exe /y");
+        ini.commit();
     }
     QAbstractButton* button = onlyShortcut(*bar);
     ASSERT_TRUE(button);
