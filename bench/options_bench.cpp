@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 
@@ -35,6 +38,15 @@ std::string settingsOf(int entries) {
     return bytes;
 }
 
+// Writes the settings file and puts it on the disk, as a file written long
+// ago is, so that an operation's own flush does not wait for these bytes.
+void writeSettled(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    const int fd = open(path.c_str(), O_RDONLY);
+    fsync(fd);
+    close(fd);
+}
+
 // The bar and the options window on a file of state.range(0) entries; each
 // iteration puts the file back, reloads the list, selects row and clicks.
 void clickOnFreshFile(benchmark::State& state, LmdButton* TForm2::*button, int row) {
@@ -44,14 +56,14 @@ void clickOnFreshFile(benchmark::State& state, LmdButton* TForm2::*button, int r
     platform::setServices(&services);
     const std::string path = services.folder + "/lanyx.Ini";
     const std::string bytes = settingsOf(static_cast<int>(state.range(0)));
-    std::ofstream(path, std::ios::binary) << bytes;
+    writeSettled(path, bytes);
 
     {
         ProgramWindows windows;
         TForm2& options = windows.options();
         for (auto _ : state) {
             state.PauseTiming();
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            writeSettled(path, bytes);
             options.reload();
             if (row >= 0)
                 options.ListBox1->setCurrentRow(row);

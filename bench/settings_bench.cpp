@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -54,6 +55,11 @@ public:
         aMomentAgo.tv_sec -= 1;
         const timespec times[2]{aMomentAgo, aMomentAgo};
         utimensat(AT_FDCWD, path_.c_str(), times, 0);
+        // On the disk, as a file written long ago is, so that the operation's
+        // own flush does not wait for these bytes.
+        const int fd = open(path_.c_str(), O_RDONLY);
+        fsync(fd);
+        close(fd);
     }
 
 private:

@@ -48,19 +48,19 @@ TIniFile::TIniFile(std::string path)
     : path_(std::move(path)), exceptionsAtOpen_(std::uncaught_exceptions()) {}
 
 TIniFile::~TIniFile() {
-    assert(changes_.empty() || std::uncaught_exceptions() > exceptionsAtOpen_);
+    assert(!view_ || view_->empty() || std::uncaught_exceptions() > exceptionsAtOpen_);
+}
+
+profile::Changes& TIniFile::view() const {
+    // An access looks at the file once; another program's change shows at
+    // the next access.
+    if (!view_)
+        view_.emplace(profile::current(path_));
+    return *view_;
 }
 
 std::optional<std::string_view> TIniFile::stored(const Key& key) const {
-    const std::string section = bytesOf(key.section);
-    const std::string name = bytesOf(key.name);
-    if (auto written = changes_.value(section, name))
-        return written;
-    // An access looks at the file once; another program's change shows at
-    // the next access.
-    if (!seen_)
-        seen_ = profile::current(path_);
-    return seen_->value(section, name);
+    return view().value(bytesOf(key.section), bytesOf(key.name));
 }
 
 QString TIniFile::readText(const Key& key, const QString& fallback) const {
@@ -89,7 +89,7 @@ void TIniFile::writeText(const Key& key, const QString& value) {
         }
         writable_ = true;
     }
-    changes_.set(bytesOf(key.section), bytesOf(key.name), bytesOf(value));
+    view().set(bytesOf(key.section), bytesOf(key.name), bytesOf(value));
 }
 
 void TIniFile::writeInteger(const Key& key, std::int32_t value) {
@@ -103,10 +103,11 @@ void TIniFile::writeFlag(const Key& key, bool value) {
 void TIniFile::commit() {
     // The writes end here, whether they land or not; reads after the commit
     // see the file as it then is.
-    const profile::Changes changes = std::exchange(changes_, {});
-    seen_.reset();
+    const std::optional<profile::Changes> changes = std::exchange(view_, std::nullopt);
+    if (!changes)
+        return;
     try {
-        profile::commit(path_, changes);
+        profile::commit(path_, *changes);
     } catch (const profile::WriteRefused&) {
         throw refusal(path_);
     }

@@ -6,14 +6,9 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-namespace profile {
-class ProfileText;
-}
 
 // A write that the settings file refused; the message names the file.
 class EIniFileException : public std::runtime_error {
@@ -51,12 +46,13 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    // The access's writes over the file as it first saw it, taken at its
+    // first read or write.
+    profile::Changes& view() const;
     std::optional<std::string_view> stored(const Key& key) const;
 
     std::string path_;
-    // The file as this access first saw it; taken at the first read.
-    mutable std::shared_ptr<const profile::ProfileText> seen_;
-    profile::Changes changes_;
+    mutable std::optional<profile::Changes> view_;
     // Whether the file has shown that it takes writes.
     bool writable_ = false;
     // Exceptions under way when the access began, to tell a forgotten

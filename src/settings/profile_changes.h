@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,21 +11,29 @@
 
 namespace profile {
 
+class ProfileText;
+
 struct Write {
     std::string section;
     std::string key;
     std::string value; // on one line, as it goes into the file
 };
 
-// The writes of one access, kept until they go to the file together. Each
-// key is held once, at the place of its first write, with the value written
-// last; names match regardless of ASCII case, as in the file.
+// The writes of one access over the file as the access first saw it, kept
+// until they go to the file together. Each key is held once, at the place
+// of its first write, with the value written last; names match regardless
+// of ASCII case, as in the file.
 class Changes {
 public:
+    // Over an empty file.
+    Changes();
+    explicit Changes(std::shared_ptr<const ProfileText> base);
+
     void set(std::string_view section, std::string_view key, std::string value);
 
-    // What a key written here reads back as once in the file; nothing for a
-    // key not written. It lives until the next set.
+    // A key as the access reads it: what its last write here reads back as
+    // once in the file, or else its value in the base; nothing when neither
+    // has it. It lives until the next set.
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
     const std::vector<Write>& writes() const { return writes_; }
@@ -50,8 +60,14 @@ private:
         bool operator()(const NameView& a, const NameView& b) const;
     };
 
+    std::shared_ptr<const ProfileText> base_;
     std::vector<Write> writes_;
-    std::unordered_map<Name, std::size_t, Hash, Equal> index_;
+    // For each key line of the base, one more than the position of its write
+    // in writes_, or 0; so that a key of the file is found with the one
+    // lookup that reads it anyway. Sized at the first write.
+    std::vector<std::uint32_t> writeOfBaseKey_;
+    // The position in writes_ of each key that the base lacks.
+    std::unordered_map<Name, std::size_t, Hash, Equal> newKeys_;
 };
 
 } // namespace profile

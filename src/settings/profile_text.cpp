@@ -93,11 +93,14 @@ void ProfileText::parse() {
 
 std::optional<std::string_view> ProfileText::value(std::string_view section,
                                                    std::string_view key) const {
-    const KeyLine* line = findKey(section, key);
-    if (!line)
-        return std::nullopt;
+    const auto index = keyIndex(section, key);
+    return index ? std::optional(valueAt(*index)) : std::nullopt;
+}
+
+std::string_view ProfileText::valueAt(std::size_t index) const {
+    const KeyLine& line = keys_[index];
     return storedValue(
-        std::string_view(bytes_.data() + line->valueBegin, line->valueEnd - line->valueBegin));
+        std::string_view(bytes_.data() + line.valueBegin, line.valueEnd - line.valueBegin));
 }
 
 ProfileText ProfileText::applied(const Changes& changes) const {
@@ -117,8 +120,8 @@ ProfileText ProfileText::applied(const Changes& changes) const {
     std::vector<NewSection> newSections;
     std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> newSectionIndex;
     for (const Write& write : changes.writes()) {
-        if (const KeyLine* line = findKey(write.section, write.key)) {
-            replacements.push_back({line->valueBegin, line->valueEnd, &write});
+        if (const auto index = keyIndex(write.section, write.key)) {
+            replacements.push_back({keys_[*index].valueBegin, keys_[*index].valueEnd, &write});
         } else if (const auto found = firstSection_.find(write.section);
                    found != firstSection_.end()) {
             addedKeys[found->second].push_back(&write);
@@ -170,20 +173,20 @@ ProfileText ProfileText::applied(const Changes& changes) const {
     return ProfileText(std::move(out));
 }
 
-const ProfileText::KeyLine* ProfileText::findKey(std::string_view section,
+std::optional<std::size_t> ProfileText::keyIndex(std::string_view section,
                                                  std::string_view key) const {
     const auto found = firstSection_.find(section);
     if (found == firstSection_.end())
-        return nullptr;
+        return std::nullopt;
     const Section& within = sections_[found->second];
     for (std::size_t k = within.firstKey; k < within.endKey; ++k) {
         const KeyLine& line = keys_[k];
         if (NameEqual()(
                 std::string_view(bytes_).substr(line.nameBegin, line.nameEnd - line.nameBegin),
                 key))
-            return &line;
+            return k;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::size_t NameHash::operator()(std::string_view name) const {

@@ -36,6 +36,12 @@ public:
     // It lives as long as the text.
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
+    // The same in two steps: the number of that key's line among all key
+    // lines of the text, then the value on line number index.
+    std::optional<std::size_t> keyIndex(std::string_view section, std::string_view key) const;
+    std::string_view valueAt(std::size_t index) const;
+    std::size_t keyCount() const { return keys_.size(); }
+
     // The text with the changes made, as setting them one after the other
     // would make it: a value is replaced where it stands, a new key goes
     // after the last key of its section, a new section at the end. New lines
@@ -57,7 +63,6 @@ private:
     };
 
     void parse();
-    const KeyLine* findKey(std::string_view section, std::string_view key) const;
 
     std::string bytes_;
     // The key lines of all sections in the order of the file, so that a

@@ -236,20 +236,23 @@ TEST(RefusedWriteToFolder, RaisesTheErrorAndLeavesTheFile) {
 // access reads its own writes and the file stays as it was.
 TEST(TIniFileAccess, WritesLandTogetherAtTheCommit) {
     FakeServices fake;
-    const std::string before = "[A]\r\nText=alt\r\n";
+    const std::string before = "[A]\r\nText=alt\r\nLink=bleibt\r\n";
     fake.writeSettings(before);
     TIniFile ini(fake.settingsFile());
     ini.writeText(TextA, u"neu"_qs);
     ini.writeText({u"B"_qs, u"Link"_qs}, u" \"x.exe\" "_qs);
-    ini.writeText(TextA, u"neuer"_qs);
+    ini.writeText({u"a"_qs, u"TEXT"_qs}, u"neuer"_qs);
 
     EXPECT_EQ(ini.readText(TextA, QString()), u"neuer"_qs);
     EXPECT_EQ(ini.readText({u"b"_qs, u"LINK"_qs}, QString()), u"x.exe"_qs);
+    EXPECT_EQ(ini.readText({u"A"_qs, u"Link"_qs}, QString()), u"bleibt"_qs);
+    EXPECT_EQ(ini.readText({u"B"_qs, u"Text"_qs}, MissingValue), MissingValue);
     EXPECT_EQ(fake.settingsText(), before);
     EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
 
     ini.commit();
-    EXPECT_EQ(fake.settingsText(), "[A]\r\nText=neuer\r\n[B]\r\nLink= \"x.exe\" \r\n");
+    EXPECT_EQ(fake.settingsText(),
+              "[A]\r\nText=neuer\r\nLink=bleibt\r\n[B]\r\nLink= \"x.exe\" \r\n");
 }
 
 // An access left by an error before its commit writes nothing.

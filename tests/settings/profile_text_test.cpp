@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@
 namespace {
 
 // The writes of an access land together. The file must come out as writing
-// them one at a time makes it, and what the access reads of its own writes
-// must be what the file then holds.
+// them one at a time makes it, and what the access reads, of its own writes
+// and of the file, must be what the file then holds.
 TEST(ProfileText, WritesAtOnceEqualWritesOneAtATime) {
     const std::vector<std::string> sections{"A", "a", "Buttons", "Neu", "Leer", "Ende"};
     const std::vector<std::string> keys{"k", "K", "Text", "Link", "x"};
@@ -30,7 +31,7 @@ TEST(ProfileText, WritesAtOnceEqualWritesOneAtATime) {
     for (unsigned series = 0; series < 60; ++series) {
         random.seed(series);
         profile::ProfileText oneAtATime(start);
-        profile::Changes atOnce;
+        profile::Changes atOnce(std::make_shared<const profile::ProfileText>(start));
         for (int step = 0; step < 40; ++step) {
             const std::string section = pick(sections), key = pick(keys), value = pick(values);
             profile::Changes one;
@@ -40,14 +41,10 @@ TEST(ProfileText, WritesAtOnceEqualWritesOneAtATime) {
         }
         ASSERT_EQ(profile::ProfileText(start).applied(atOnce).bytes(), oneAtATime.bytes())
             << "series " << series;
-        for (const auto& s : sections) {
-            for (const auto& k : keys) {
-                if (const auto own = atOnce.value(s, k)) {
-                    ASSERT_EQ(own, oneAtATime.value(s, k))
-                        << "series " << series << ", [" << s << "] " << k;
-                }
-            }
-        }
+        for (const auto& s : sections)
+            for (const auto& k : keys)
+                ASSERT_EQ(atOnce.value(s, k), oneAtATime.value(s, k))
+                    << "series " << series << ", [" << s << "] " << k;
     }
 }
 
