@@ -164,13 +164,16 @@ void TForm2::FormCreate() {
             const std::int32_t width = ini.readInteger(keys::BBreite, 50);
             SpinEdit1->setValue(width > 0 ? width : 50);
         }
+        // One path for the whole fill: forming it asks the system each time.
+        const std::string path = platform::settingsPath();
+        QStringList items;
+        items.reserve(count);
         for (int n = 1; n <= count; ++n) {
-            // The list shows no colour, so its fallback is of no account here.
-            const StoredEntry entry = readEntry(TIniFile(platform::settingsPath()), n, clNone);
-            ListBox1->addItem(entry.text.isEmpty() && entry.link == SeparatorLink
-                                  ? QStringLiteral("======")
-                                  : entry.text);
+            const StoredCaption entry = readCaption(TIniFile(path), n);
+            items << (entry.text.isEmpty() && entry.link == SeparatorLink ? QStringLiteral("======")
+                                                                          : entry.text);
         }
+        ListBox1->addItems(items);
     });
 }
 

@@ -3,9 +3,13 @@
 #include "entry.h"
 
 StoredEntry readEntry(const TIniFile& ini, int n, TColor colorFallback) {
+    const StoredCaption caption = readCaption(ini, n);
+    return {caption.text, caption.link, ini.readInteger(keys::entryColor(n), colorFallback)};
+}
+
+StoredCaption readCaption(const TIniFile& ini, int n) {
     return {ini.readText(keys::entryText(n), MissingValue),
-            ini.readText(keys::entryLink(n), MissingValue),
-            ini.readInteger(keys::entryColor(n), colorFallback)};
+            ini.readText(keys::entryLink(n), MissingValue)};
 }
 
 void writeEntry(TIniFile& ini, int n, const StoredEntry& entry) {

@@ -19,5 +19,14 @@ struct StoredEntry {
 // colorFallback, which differs between the readers.
 StoredEntry readEntry(const TIniFile& ini, int n, TColor colorFallback);
 
+// What the options list shows of an entry, which needs no colour.
+struct StoredCaption {
+    QString text;
+    QString link;
+};
+
+// Entry n's "Text" and "Link", each "Leer" where missing.
+StoredCaption readCaption(const TIniFile& ini, int n);
+
 // Writes entry n's "Text" and "Link", then its "Color" where it has one.
 void writeEntry(TIniFile& ini, int n, const StoredEntry& entry);
