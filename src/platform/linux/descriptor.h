@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-namespace profile {
+#include <utility>
 
 // A file descriptor that is closed with its owner.
 class Descriptor {
@@ -16,9 +16,9 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Gives the descriptor up to the caller, who closes it.
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
 };
-
-} // namespace profile

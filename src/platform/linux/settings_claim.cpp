@@ -1,5 +1,7 @@
 #include "settings_claim.h"
 
+#include "descriptor.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
@@ -67,23 +69,6 @@ struct Address {
         length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
     }
     const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&socket); }
-};
-
-// A descriptor that is closed with its owner.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
 };
 
 // What the holder of a claim said to a start that asked it. A stranger is
