@@ -4,7 +4,6 @@
 #include "tform1.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -69,12 +68,3 @@ void clickToRunning(benchmark::State& state) {
 BENCHMARK(clickToRunning)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

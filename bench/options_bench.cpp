@@ -3,7 +3,6 @@
 #include "desktop_services.h"
 #include "program_windows.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -95,12 +94,3 @@ void AddEntry(benchmark::State& state) {
 BENCHMARK(AddEntry)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
