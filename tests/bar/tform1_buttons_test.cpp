@@ -74,9 +74,7 @@ TEST(BarButtons, BeendenUntickedCreatesNoFile) {
 
 TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
     ShownBar shown(storedPlace);
-    namespace fs = std::filesystem;
-    fs::permissions(shown.fake.settingsFile(),
-                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    shown.fake.makeSettingsReadOnly();
     shown.options->LMDCheckBox1->setChecked(true);
     shown.bar->move(320, 140);
     shown.bar->CloseButClick();

@@ -168,10 +168,7 @@ TEST_F(Closing, RefusedWriteStartsNothing) {
         SCOPED_TRACE(diskFull ? "disk full" : "read-only");
         fake.writeSettings(stored);
         if (!diskFull)
-            std::filesystem::permissions(fake.settingsFile(),
-                                         std::filesystem::perms::owner_read |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::others_read);
+            fake.makeSettingsReadOnly();
         start();
         {
             std::optional<FileSizeLimit> limit;

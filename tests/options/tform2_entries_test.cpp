@@ -336,10 +336,7 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
             const int entryNo = bar().layoutState().BarEntryNo;
             fake.writeSettings(twoShortcuts);
             if (!diskFull)
-                std::filesystem::permissions(fake.settingsFile(),
-                                             std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::group_read |
-                                                 std::filesystem::perms::others_read);
+                fake.makeSettingsReadOnly();
             fake.errors.clear();
             {
                 std::optional<FileSizeLimit> limit;

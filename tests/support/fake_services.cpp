@@ -1,9 +1,11 @@
 #include "fake_services.h"
 
+#include "file_bytes.h"
+
 #include <QDialog>
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 FakeServices::FakeServices() {
     platform::setServices(this);
@@ -22,14 +24,17 @@ std::string FakeServices::settingsFile() const {
 }
 
 std::string FakeServices::settingsText() const {
-    std::ifstream in(settingsFile(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return fileBytes(settingsFile());
 }
 
 void FakeServices::writeSettings(const std::string& bytes) const {
     std::ofstream(settingsFile(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void FakeServices::makeSettingsReadOnly() const {
+    namespace fs = std::filesystem;
+    fs::permissions(settingsFile(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 std::string FakeServices::programPath() {

@@ -31,6 +31,9 @@ public:
     // The settings file's bytes; empty when it does not exist.
     std::string settingsText() const;
     void writeSettings(const std::string& bytes) const;
+    // Takes every write permission bit from the settings file, which makes
+    // it read-only for root too.
+    void makeSettingsReadOnly() const;
 
     std::vector<Message> messages;
     std::vector<QString> errors;
