@@ -1,7 +1,7 @@
 // Time from a click on a shortcut button to the started program running:
 // the button's script writes to a pipe that the benchmark waits on.
 #include "desktop_services.h"
-#include "tform1.h"
+#include "bar_window.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -42,11 +42,11 @@ void clickToRunning(benchmark::State& state) {
         << "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=Los\r\nLink=" << script << ' ' << pipe
         << "\r\n";
 
-    TForm1 bar([] { return false; });
-    bar.FormCreate();
+    BarWindow bar([] { return false; });
+    bar.load();
     QAbstractButton* button = nullptr;
     for (auto* child : bar.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-        if (child != bar.Option && child != bar.About && child != bar.CloseBut)
+        if (child != bar.optionsButton && child != bar.aboutButton && child != bar.quitButton)
             button = child;
 
     // Held open for writing too, so that the pipe never reads as ended

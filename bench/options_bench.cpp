@@ -48,7 +48,7 @@ void writeSettled(const std::string& path, const std::string& bytes) {
 
 // The bar and the options window on a file of state.range(0) entries; each
 // iteration puts the file back, reloads the list, selects row and clicks.
-void clickOnFreshFile(benchmark::State& state, LmdButton* TForm2::*button, int row) {
+void clickOnFreshFile(benchmark::State& state, ColorButton* OptionsWindow::*button, int row) {
     QTemporaryDir dir;
     BenchServices services;
     services.folder = dir.path().toStdString();
@@ -59,14 +59,14 @@ void clickOnFreshFile(benchmark::State& state, LmdButton* TForm2::*button, int r
 
     {
         ProgramWindows windows;
-        TForm2& options = windows.options();
+        OptionsWindow& options = windows.options();
         for (auto _ : state) {
             state.PauseTiming();
             writeSettled(path, bytes);
             options.reload();
             if (row >= 0)
-                options.ListBox1->setCurrentRow(row);
-            options.Edit1->setText(QStringLiteral("Neu"));
+                options.entryList->setCurrentRow(row);
+            options.captionEdit->setText(QStringLiteral("Neu"));
             state.ResumeTiming();
 
             (options.*button)->click();
@@ -78,18 +78,18 @@ void clickOnFreshFile(benchmark::State& state, LmdButton* TForm2::*button, int r
 }
 
 void DeleteFirstEntry(benchmark::State& state) {
-    clickOnFreshFile(state, &TForm2::LMDButton9, 0);
+    clickOnFreshFile(state, &OptionsWindow::deleteButton, 0);
 }
 BENCHMARK(DeleteFirstEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void MoveEntryDown(benchmark::State& state) {
-    clickOnFreshFile(state, &TForm2::LMDButton2, static_cast<int>(state.range(0)) / 2);
+    clickOnFreshFile(state, &OptionsWindow::moveDownButton, static_cast<int>(state.range(0)) / 2);
 }
 BENCHMARK(MoveEntryDown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The list takes 10,000 entries at most, so the larger file has one less.
 void AddEntry(benchmark::State& state) {
-    clickOnFreshFile(state, &TForm2::LMDButton7, -1);
+    clickOnFreshFile(state, &OptionsWindow::addEntryButton, -1);
 }
 BENCHMARK(AddEntry)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
 

@@ -82,7 +82,7 @@ void onFreshFile(benchmark::State& state, Operation operation, Check check) {
         operation(folder.path(), static_cast<int>(state.range(0)));
 
         state.PauseTiming();
-        if (!check(TIniFile(folder.path())))
+        if (!check(IniFile(folder.path())))
             state.SkipWithError("the operation did not reach the file");
         state.ResumeTiming();
     }
@@ -94,22 +94,22 @@ void BarStartReads(benchmark::State& state) {
         [](const std::string& path, int) {
             int count;
             {
-                const TIniFile ini(path);
-                count = placedEntryCount(ini.readInteger(keys::Anzahl, 0));
-                benchmark::DoNotOptimize(ini.readInteger(keys::FBreite, 150));
-                benchmark::DoNotOptimize(ini.readInteger(keys::BBreite, 50));
-                benchmark::DoNotOptimize(ini.readFlag(keys::Position, false));
+                const IniFile ini(path);
+                count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
+                benchmark::DoNotOptimize(ini.readInteger(keys::barWidth, 150));
+                benchmark::DoNotOptimize(ini.readInteger(keys::columnWidth, 50));
+                benchmark::DoNotOptimize(ini.readFlag(keys::rememberPlace, false));
                 for (int button = 0; button < 3; ++button)
-                    benchmark::DoNotOptimize(ini.readFlag(keys::XPStyle, true));
+                    benchmark::DoNotOptimize(ini.readFlag(keys::xpLook, true));
             }
             for (int n = 1; n <= count; ++n) {
-                const TIniFile ini(path);
+                const IniFile ini(path);
                 benchmark::DoNotOptimize(ini.readText(keys::entryText(n), MissingValue));
                 benchmark::DoNotOptimize(ini.readText(keys::entryLink(n), MissingValue));
-                benchmark::DoNotOptimize(ini.readInteger(keys::entryColor(n), clBtnFace));
+                benchmark::DoNotOptimize(ini.readInteger(keys::entryColor(n), buttonFaceColor));
             }
         },
-        [&](const TIniFile& ini) { return ini.readInteger(keys::Anzahl, 0) == state.range(0); });
+        [&](const IniFile& ini) { return ini.readInteger(keys::entryCount, 0) == state.range(0); });
 }
 BENCHMARK(BarStartReads)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -117,20 +117,20 @@ void DeleteFirstEntry(benchmark::State& state) {
     onFreshFile(
         state,
         [](const std::string& path, int) {
-            TIniFile ini(path);
-            const std::int32_t count = ini.readInteger(keys::Anzahl, 0);
+            IniFile ini(path);
+            const std::int32_t count = ini.readInteger(keys::entryCount, 0);
             for (int n = 1; n < count; ++n) {
                 const QString text = ini.readText(keys::entryText(n + 1), MissingValue);
                 const QString link = ini.readText(keys::entryLink(n + 1), MissingValue);
-                const TColor color = ini.readInteger(keys::entryColor(n + 1), clBtnFace);
+                const StoredColor color = ini.readInteger(keys::entryColor(n + 1), buttonFaceColor);
                 ini.writeText(keys::entryText(n), text);
                 ini.writeText(keys::entryLink(n), link);
                 ini.writeInteger(keys::entryColor(n), color);
             }
-            ini.writeInteger(keys::Anzahl, count - 1);
+            ini.writeInteger(keys::entryCount, count - 1);
             ini.commit();
         },
-        [](const TIniFile& ini) {
+        [](const IniFile& ini) {
             return ini.readText(keys::entryText(1), MissingValue) == u"Werkzeug 2"_qs;
         });
 }
@@ -142,16 +142,16 @@ void MoveEntry(benchmark::State& state) {
     onFreshFile(
         state,
         [k](const std::string& path, int) {
-            TIniFile ini(path);
-            if (ini.readInteger(keys::Anzahl, 0) == k)
+            IniFile ini(path);
+            if (ini.readInteger(keys::entryCount, 0) == k)
                 return;
             QString text[2];
             QString link[2];
-            TColor color[2];
+            StoredColor color[2];
             for (int i = 0; i < 2; ++i) {
                 text[i] = ini.readText(keys::entryText(k + i), MissingValue);
                 link[i] = ini.readText(keys::entryLink(k + i), MissingValue);
-                color[i] = ini.readInteger(keys::entryColor(k + i), clBtnFace);
+                color[i] = ini.readInteger(keys::entryColor(k + i), buttonFaceColor);
             }
             for (int i = 0; i < 2; ++i) {
                 ini.writeText(keys::entryText(k + i), text[1 - i]);
@@ -160,7 +160,7 @@ void MoveEntry(benchmark::State& state) {
             }
             ini.commit();
         },
-        [k](const TIniFile& ini) {
+        [k](const IniFile& ini) {
             return ini.readText(keys::entryText(k), MissingValue) ==
                    u"Werkzeug "_qs + QString::number(k + 1);
         });
@@ -172,14 +172,14 @@ void AddEntry(benchmark::State& state) {
     onFreshFile(
         state,
         [n](const std::string& path, int) {
-            TIniFile ini(path);
+            IniFile ini(path);
             ini.writeText(keys::entryText(n), u"Neu"_qs);
             ini.writeText(keys::entryLink(n), u"C:\\Programme\\Neu\\neu.exe"_qs);
-            ini.writeInteger(keys::Anzahl, n);
-            ini.writeInteger(keys::entryColor(n), clBtnFace);
+            ini.writeInteger(keys::entryCount, n);
+            ini.writeInteger(keys::entryColor(n), buttonFaceColor);
             ini.commit();
         },
-        [n](const TIniFile& ini) { return ini.readInteger(keys::Anzahl, 0) == n; });
+        [n](const IniFile& ini) { return ini.readInteger(keys::entryCount, 0) == n; });
 }
 BENCHMARK(AddEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tform1.h"
-#include "tform2.h"
+#include "bar_window.h"
+#include "options_window.h"
 
 #include <memory>
 
@@ -11,11 +11,11 @@ class ProgramWindows {
 public:
     ProgramWindows();
 
-    TForm1& bar() { return *bar_; }
-    TForm2& options() { return *options_; }
+    BarWindow& bar() { return *bar_; }
+    OptionsWindow& options() { return *options_; }
 
 private:
     // Declared in the order of making; the options window goes first at the end.
-    std::unique_ptr<TForm1> bar_;
-    std::unique_ptr<TForm2> options_;
+    std::unique_ptr<BarWindow> bar_;
+    std::unique_ptr<OptionsWindow> options_;
 };

@@ -19,7 +19,7 @@ QLabel* addLine(QVBoxLayout* lines, const QString& name, const QString& text) {
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("LMDAboutDlg1"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("Über das Programm"));
 
     auto* icon = new QLabel;

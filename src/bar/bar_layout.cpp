@@ -21,35 +21,35 @@ constexpr std::int32_t columnGap = 2;
 
 BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame& frame) {
     BarPlacement result{std::nullopt, state, frame};
-    const std::int32_t row = addTimes(state.BarEntryNo, -1, state.BarColumnStartNo);
+    const std::int32_t row = addTimes(state.nextEntry, -1, state.columnStartEntry);
 
     switch (kind) {
     case EntryKind::Separator:
         result.rect =
-            BarRect{state.BarColumnLeft, addTimes(-15, rowPitch, row), state.BarButtonWidth, 16};
+            BarRect{state.columnLeft, addTimes(-15, rowPitch, row), state.columnWidth, 16};
         break;
     case EntryKind::ColumnBreak: {
         BarState& next = result.state;
-        next.BarColumnCount = addTimes(next.BarColumnCount, 1);
-        next.BarColumnStartNo = state.BarEntryNo;
-        const std::int32_t pitch = addTimes(next.BarButtonWidth, columnGap);
-        next.BarColumnLeft = addTimes(0, next.BarColumnCount - std::int64_t{1}, pitch);
-        result.frame.clientWidth = addTimes(columnGap, pitch, next.BarColumnCount);
+        next.columnCount = addTimes(next.columnCount, 1);
+        next.columnStartEntry = state.nextEntry;
+        const std::int32_t pitch = addTimes(next.columnWidth, columnGap);
+        next.columnLeft = addTimes(0, next.columnCount - std::int64_t{1}, pitch);
+        result.frame.clientWidth = addTimes(columnGap, pitch, next.columnCount);
         break;
     }
     case EntryKind::Shortcut:
         result.rect =
-            BarRect{state.BarColumnLeft, addTimes(-17, rowPitch, row), state.BarButtonWidth, 20};
+            BarRect{state.columnLeft, addTimes(-17, rowPitch, row), state.columnWidth, 20};
         break;
     }
     const std::int32_t bottom = result.rect ? addTimes(result.rect->top, result.rect->height) : 0;
 
     // The fixed buttons follow the lowest entry over all columns and never
     // move up: a shorter later column leaves them where they are.
-    if (bottom > frame.optionTop) {
-        result.frame.optionTop = addTimes(bottom, 6);
+    if (bottom > frame.optionsTop) {
+        result.frame.optionsTop = addTimes(bottom, 6);
         result.frame.aboutTop = addTimes(bottom, 28);
-        result.frame.closeButTop = addTimes(bottom, 50);
+        result.frame.quitTop = addTimes(bottom, 50);
         result.frame.clientHeight = addTimes(bottom, 72);
     }
     return result;

@@ -8,20 +8,20 @@
 // The bar module state as one value, so that the layout can be worked out
 // without the globals and without any widget.
 struct BarState {
-    std::int32_t BarEntryNo = 1;       // number of the entry being placed
-    std::int32_t BarButtonWidth = 50;  // width of buttons, separators, columns
-    std::int32_t BarColumnCount = 1;   // columns begun so far
-    std::int32_t BarColumnStartNo = 0; // BarEntryNo at the break that began this column
-    std::int32_t BarColumnLeft = 0;    // left edge of the current column
+    std::int32_t nextEntry = 1;       // number of the entry being placed
+    std::int32_t columnWidth = 50;  // width of buttons, separators, columns
+    std::int32_t columnCount = 1;   // columns begun so far
+    std::int32_t columnStartEntry = 0; // nextEntry at the break that began this column
+    std::int32_t columnLeft = 0;    // left edge of the current column
 };
 
 // What of the bar window the layout moves: the tops of the fixed buttons
-// Option, About and CloseBut, and the client size. The fixed buttons are
+// "Optionen", "Über..." and "Beenden", and the client size. The fixed buttons are
 // always as wide as the client area.
 struct BarFrame {
-    std::int32_t optionTop = 2;
+    std::int32_t optionsTop = 2;
     std::int32_t aboutTop = 24;
-    std::int32_t closeButTop = 46;
+    std::int32_t quitTop = 46;
     std::int32_t clientWidth = 150;
     std::int32_t clientHeight = 68;
 };
@@ -43,6 +43,6 @@ struct BarPlacement {
     BarFrame frame;
 };
 
-// Places one entry of the given kind at the row that state.BarEntryNo gives.
-// The caller advances BarEntryNo afterwards; only the column fields change here.
+// Places one entry of the given kind at the row that state.nextEntry gives.
+// The caller advances nextEntry afterwards; only the column fields change here.
 BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame& frame);

@@ -66,8 +66,8 @@ std::optional<QString> DesktopServices::chooseFile(QWidget* owner, const QString
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<TColor> DesktopServices::chooseColor(QWidget* owner, TColor lastColor) {
-    // clNone names no colour at all; the dialog then starts at white.
+std::optional<StoredColor> DesktopServices::chooseColor(QWidget* owner, StoredColor lastColor) {
+    // noColor names no colour at all; the dialog then starts at white.
     const QPalette palette = owner ? owner->palette() : QApplication::palette();
     QColorDialog dialog(toQColor(lastColor, palette).value_or(Qt::white), owner);
     if (dialog.exec() != QDialog::Accepted)

@@ -15,7 +15,7 @@ public:
     void showError(QWidget* owner, const QString& message) override;
     void runModal(QDialog& dialog) override;
     std::optional<QString> chooseFile(QWidget* owner, const QString& lastFile) override;
-    std::optional<TColor> chooseColor(QWidget* owner, TColor lastColor) override;
+    std::optional<StoredColor> chooseColor(QWidget* owner, StoredColor lastColor) override;
 };
 
 } // namespace platform

@@ -29,8 +29,8 @@ QPalette::ColorRole roleForIndex(std::uint32_t index) {
 
 } // namespace
 
-std::optional<QColor> toQColor(TColor color, const QPalette& palette) {
-    if (color == clNone)
+std::optional<QColor> toQColor(StoredColor color, const QPalette& palette) {
+    if (color == noColor)
         return std::nullopt;
     const auto bits = static_cast<std::uint32_t>(color);
     if ((bits & paletteFlag) == paletteFlag)
@@ -38,8 +38,8 @@ std::optional<QColor> toQColor(TColor color, const QPalette& palette) {
     return QColor(bits & 0xFFu, (bits >> 8) & 0xFFu, (bits >> 16) & 0xFFu);
 }
 
-TColor fromQColor(const QColor& color) {
-    return static_cast<TColor>(static_cast<std::uint32_t>(color.red()) |
+StoredColor fromQColor(const QColor& color) {
+    return static_cast<StoredColor>(static_cast<std::uint32_t>(color.red()) |
                                static_cast<std::uint32_t>(color.green()) << 8 |
                                static_cast<std::uint32_t>(color.blue()) << 16);
 }

@@ -9,8 +9,8 @@
 
 // The colour that a stored colour stands for on this desktop: a plain colour
 // as it is, a palette colour from the application's palette, and nothing for
-// clNone (the control keeps the colour of its style).
-std::optional<QColor> toQColor(TColor color, const QPalette& palette);
+// noColor (the control keeps the colour of its style).
+std::optional<QColor> toQColor(StoredColor color, const QPalette& palette);
 
 // A chosen colour in the stored form 0x00BBGGRR.
-TColor fromQColor(const QColor& color);
+StoredColor fromQColor(const QColor& color);

@@ -45,7 +45,7 @@ public:
 
     // The colour dialog, opening with lastColor; the chosen plain colour, or
     // nothing when cancelled.
-    virtual std::optional<TColor> chooseColor(QWidget* owner, TColor lastColor) = 0;
+    virtual std::optional<StoredColor> chooseColor(QWidget* owner, StoredColor lastColor) = 0;
 };
 
 // The services in use: the desktop's, unless a test has set its own.

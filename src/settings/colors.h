@@ -4,7 +4,7 @@
 
 // A colour as the settings file stores it: 0x00BBGGRR for a plain colour,
 // 0xFF000000 plus an index for a colour of the desktop's palette.
-using TColor = std::int32_t;
+using StoredColor = std::int32_t;
 
-inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F);
-inline constexpr TColor clNone = 0x1FFFFFFF;
+inline constexpr StoredColor buttonFaceColor = static_cast<StoredColor>(0xFF00000F);
+inline constexpr StoredColor noColor = 0x1FFFFFFF;

@@ -38,20 +38,20 @@ std::string bytesOf(const QString& text) {
     return bytes;
 }
 
-EIniFileException refusal(const std::string& path) {
-    return EIniFileException("In " + path + " kann nicht geschrieben werden");
+SettingsWriteError refusal(const std::string& path) {
+    return SettingsWriteError("In " + path + " kann nicht geschrieben werden");
 }
 
 } // namespace
 
-TIniFile::TIniFile(std::string path)
+IniFile::IniFile(std::string path)
     : path_(std::move(path)), exceptionsAtOpen_(std::uncaught_exceptions()) {}
 
-TIniFile::~TIniFile() {
+IniFile::~IniFile() {
     assert(!view_ || view_->empty() || std::uncaught_exceptions() > exceptionsAtOpen_);
 }
 
-profile::Changes& TIniFile::view() const {
+profile::Changes& IniFile::view() const {
     // An access looks at the file once; another program's change shows at
     // the next access.
     if (!view_)
@@ -59,26 +59,26 @@ profile::Changes& TIniFile::view() const {
     return *view_;
 }
 
-std::optional<std::string_view> TIniFile::stored(const Key& key) const {
+std::optional<std::string_view> IniFile::stored(const Key& key) const {
     return view().value(bytesOf(key.section), bytesOf(key.name));
 }
 
-QString TIniFile::readText(const Key& key, const QString& fallback) const {
+QString IniFile::readText(const Key& key, const QString& fallback) const {
     const auto text = stored(key);
     return firstCharacters(text ? decodeStoredText(*text) : fallback, MaxTextLength);
 }
 
-std::int32_t TIniFile::readInteger(const Key& key, std::int32_t fallback) const {
+std::int32_t IniFile::readInteger(const Key& key, std::int32_t fallback) const {
     // A missing key converts like an empty value: to the fallback.
     const auto text = stored(key);
     return parseIniInteger(std::string_view(text.value_or("")).substr(0, MaxTextLength), fallback);
 }
 
-bool TIniFile::readFlag(const Key& key, bool fallback) const {
+bool IniFile::readFlag(const Key& key, bool fallback) const {
     return readInteger(key, fallback ? 1 : 0) != 0;
 }
 
-void TIniFile::writeText(const Key& key, const QString& value) {
+void IniFile::writeText(const Key& key, const QString& value) {
     // The writes of one access follow each other within moments; the
     // commit finds a file that turned read-only after the first.
     if (!writable_) {
@@ -92,15 +92,15 @@ void TIniFile::writeText(const Key& key, const QString& value) {
     view().set(bytesOf(key.section), bytesOf(key.name), bytesOf(value));
 }
 
-void TIniFile::writeInteger(const Key& key, std::int32_t value) {
+void IniFile::writeInteger(const Key& key, std::int32_t value) {
     writeText(key, QString::number(value));
 }
 
-void TIniFile::writeFlag(const Key& key, bool value) {
+void IniFile::writeFlag(const Key& key, bool value) {
     writeText(key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TIniFile::commit() {
+void IniFile::commit() {
     // The writes end here, whether they land or not; reads after the commit
     // see the file as it then is.
     const std::optional<profile::Changes> changes = std::exchange(view_, std::nullopt);

@@ -11,7 +11,7 @@
 #include <string>
 
 // A write that the settings file refused; the message names the file.
-class EIniFileException : public std::runtime_error {
+class SettingsWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -21,14 +21,14 @@ public:
 // the writes land together, with one atomic replace, at commit.
 //
 // A write that the file cannot take now (read-only, folder not writable)
-// raises EIniFileException at that write. An access that writes ends with
+// raises SettingsWriteError at that write. An access that writes ends with
 // commit(); one left before it, by an exception, writes nothing.
-class TIniFile {
+class IniFile {
 public:
-    explicit TIniFile(std::string path);
-    ~TIniFile();
-    TIniFile(const TIniFile&) = delete;
-    TIniFile& operator=(const TIniFile&) = delete;
+    explicit IniFile(std::string path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
 
     QString readText(const Key& key, const QString& fallback) const;
     std::int32_t readInteger(const Key& key, std::int32_t fallback) const;
@@ -39,7 +39,7 @@ public:
     void writeFlag(const Key& key, bool value);
 
     // Puts every write of this access into the file at once, or raises
-    // EIniFileException and leaves the file as it was. Either way the
+    // SettingsWriteError and leaves the file as it was. Either way the
     // writes so far are done with.
     void commit();
 

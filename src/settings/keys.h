@@ -11,14 +11,14 @@ struct Key {
 
 namespace keys {
 
-inline const Key Anzahl{"Buttons", "Anzahl"};
-inline const Key FBreite{"Ansicht", "FBreite"};
-inline const Key BBreite{"Ansicht", "BBreite"};
-inline const Key BpS{"Ansicht", "BpS"};
-inline const Key Position{"Ansicht", "Position"};
-inline const Key XPStyle{"Ansicht", "XPStyle"};
-inline const Key X{"Position", "x"};
-inline const Key Y{"Position", "y"};
+inline const Key entryCount{"Buttons", "Anzahl"};
+inline const Key barWidth{"Ansicht", "FBreite"};
+inline const Key columnWidth{"Ansicht", "BBreite"};
+inline const Key buttonsPerColumn{"Ansicht", "BpS"};
+inline const Key rememberPlace{"Ansicht", "Position"};
+inline const Key xpLook{"Ansicht", "XPStyle"};
+inline const Key left{"Position", "x"};
+inline const Key top{"Position", "y"};
 
 Key entryText(int n);
 Key entryLink(int n);

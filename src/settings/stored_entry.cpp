@@ -2,17 +2,17 @@
 
 #include "entry.h"
 
-StoredEntry readEntry(const TIniFile& ini, int n, TColor colorFallback) {
+StoredEntry readEntry(const IniFile& ini, int n, StoredColor colorFallback) {
     const StoredCaption caption = readCaption(ini, n);
     return {caption.text, caption.link, ini.readInteger(keys::entryColor(n), colorFallback)};
 }
 
-StoredCaption readCaption(const TIniFile& ini, int n) {
+StoredCaption readCaption(const IniFile& ini, int n) {
     return {ini.readText(keys::entryText(n), MissingValue),
             ini.readText(keys::entryLink(n), MissingValue)};
 }
 
-void writeEntry(TIniFile& ini, int n, const StoredEntry& entry) {
+void writeEntry(IniFile& ini, int n, const StoredEntry& entry) {
     ini.writeText(keys::entryText(n), entry.text);
     ini.writeText(keys::entryLink(n), entry.link);
     if (entry.color)

@@ -12,12 +12,12 @@ struct StoredEntry {
     QString text;
     QString link;
     // Separators and column breaks are written without a colour.
-    std::optional<TColor> color;
+    std::optional<StoredColor> color;
 };
 
 // Entry n: a missing "Text" or "Link" reads as "Leer", a missing "Color" as
 // colorFallback, which differs between the readers.
-StoredEntry readEntry(const TIniFile& ini, int n, TColor colorFallback);
+StoredEntry readEntry(const IniFile& ini, int n, StoredColor colorFallback);
 
 // What the options list shows of an entry, which needs no colour.
 struct StoredCaption {
@@ -26,7 +26,7 @@ struct StoredCaption {
 };
 
 // Entry n's "Text" and "Link", each "Leer" where missing.
-StoredCaption readCaption(const TIniFile& ini, int n);
+StoredCaption readCaption(const IniFile& ini, int n);
 
 // Writes entry n's "Text" and "Link", then its "Color" where it has one.
-void writeEntry(TIniFile& ini, int n, const StoredEntry& entry);
+void writeEntry(IniFile& ini, int n, const StoredEntry& entry);

@@ -2,7 +2,7 @@
 
 #include "bar_controls.h"
 #include "fake_services.h"
-#include "tform1.h"
+#include "bar_window.h"
 
 #include <memory>
 #include <optional>
@@ -14,13 +14,13 @@ struct BuiltBar {
     FakeServices fake;
     // What the options window's "Fenster&position merken" would answer.
     bool placeRemembered = true;
-    std::unique_ptr<TForm1> bar;
+    std::unique_ptr<BarWindow> bar;
 
     explicit BuiltBar(const std::optional<std::string>& settings = std::nullopt) {
         if (settings)
             fake.writeSettings(*settings);
-        bar = std::make_unique<TForm1>([this] { return placeRemembered; });
-        bar->FormCreate();
+        bar = std::make_unique<BarWindow>([this] { return placeRemembered; });
+        bar->load();
     }
 
     std::vector<QWidget*> placed() const { return entryControls(*bar); }

@@ -11,7 +11,7 @@ constexpr auto S = EntryKind::Shortcut;
 constexpr auto P = EntryKind::Separator;
 constexpr auto B = EntryKind::ColumnBreak;
 
-// Places the kinds in order as the bar's start does, advancing BarEntryNo
+// Places the kinds in order as the bar's start does, advancing nextEntry
 // after each, and returns every step's result.
 std::vector<BarPlacement> placeAll(const std::vector<EntryKind>& kinds, BarState state,
                                    BarFrame frame) {
@@ -20,25 +20,25 @@ std::vector<BarPlacement> placeAll(const std::vector<EntryKind>& kinds, BarState
         steps.push_back(placeBarEntry(kind, state, frame));
         state = steps.back().state;
         frame = steps.back().frame;
-        ++state.BarEntryNo;
+        ++state.nextEntry;
     }
     return steps;
 }
 
 void expectFrame(const BarFrame& actual, const BarFrame& expected) {
-    EXPECT_EQ(actual.optionTop, expected.optionTop);
+    EXPECT_EQ(actual.optionsTop, expected.optionsTop);
     EXPECT_EQ(actual.aboutTop, expected.aboutTop);
-    EXPECT_EQ(actual.closeButTop, expected.closeButTop);
+    EXPECT_EQ(actual.quitTop, expected.quitTop);
     EXPECT_EQ(actual.clientWidth, expected.clientWidth);
     EXPECT_EQ(actual.clientHeight, expected.clientHeight);
 }
 
 void expectState(const BarState& actual, const BarState& expected) {
-    EXPECT_EQ(actual.BarEntryNo, expected.BarEntryNo);
-    EXPECT_EQ(actual.BarButtonWidth, expected.BarButtonWidth);
-    EXPECT_EQ(actual.BarColumnCount, expected.BarColumnCount);
-    EXPECT_EQ(actual.BarColumnStartNo, expected.BarColumnStartNo);
-    EXPECT_EQ(actual.BarColumnLeft, expected.BarColumnLeft);
+    EXPECT_EQ(actual.nextEntry, expected.nextEntry);
+    EXPECT_EQ(actual.columnWidth, expected.columnWidth);
+    EXPECT_EQ(actual.columnCount, expected.columnCount);
+    EXPECT_EQ(actual.columnStartEntry, expected.columnStartEntry);
+    EXPECT_EQ(actual.columnLeft, expected.columnLeft);
 }
 
 TEST(BarLayout, TwoColumnsPlaceEveryRowAndMoveTheFixedButtons) {
@@ -63,11 +63,11 @@ TEST(BarLayout, TwoColumnsPlaceEveryRowAndMoveTheFixedButtons) {
         SCOPED_TRACE(testing::Message() << "entry " << i + 1);
         const BarPlacement placed = placeBarEntry(rows[i].kind, state, frame);
         EXPECT_EQ(placed.rect, rows[i].rect);
-        EXPECT_EQ(placed.state.BarEntryNo, state.BarEntryNo) << "the caller advances it";
+        EXPECT_EQ(placed.state.nextEntry, state.nextEntry) << "the caller advances it";
         expectFrame(placed.frame, rows[i].after);
         state = placed.state;
         frame = placed.frame;
-        ++state.BarEntryNo;
+        ++state.nextEntry;
     }
     expectState(state, {8, 50, 2, 5, 52});
 }
@@ -153,7 +153,7 @@ TEST(BarLayout, EdgeCases) {
             EXPECT_EQ(steps[i].rect, c.rects[i]) << "entry " << i + 1;
         BarState last = steps.empty() ? start : steps.back().state;
         if (!steps.empty())
-            ++last.BarEntryNo;
+            ++last.nextEntry;
         expectFrame(steps.empty() ? frame : steps.back().frame, c.after);
         expectState(last, c.finalState);
     }
@@ -164,7 +164,7 @@ TEST(BarLayout, AbsurdWidthsStayInTheIntegerRange) {
     const BarState wide{1, most, 1, 0, 0};
     const BarPlacement broken = placeBarEntry(B, wide, BarFrame{});
     EXPECT_EQ(broken.frame.clientWidth, most);
-    EXPECT_EQ(broken.state.BarColumnLeft, most);
+    EXPECT_EQ(broken.state.columnLeft, most);
 
     const BarState farDown{most, 50, 1, 0, 0};
     const BarPlacement placed = placeBarEntry(S, farDown, BarFrame{});

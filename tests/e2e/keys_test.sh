@@ -33,7 +33,7 @@ xdotool windowfocus --sync "$bar"
 xdotool key shift+Tab space
 opt=$(wait_window Optionen) || fail "Space on Optionen showed no options window"
 
-# Edit1 at 192,64 of the window; from there five Tabs pass "...", Edit2,
+# captionEdit at 192,64 of the window; from there five Tabs pass "...", linkEdit,
 # "&Reset" and the colour's "..." to "&Hinzufügen".
 xdotool windowfocus --sync "$opt"
 click "$opt" 260 74

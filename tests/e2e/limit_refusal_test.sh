@@ -41,7 +41,7 @@ refused() {
   cmp -s "$work/before.Ini" "$work/lanyx.Ini" || fail "$1 changed the file"
 }
 
-# Edit1 at 192,64; "&Hinzufügen" at 192,204.
+# captionEdit at 192,64; "&Hinzufügen" at 192,204.
 click "$opt" 260 74
 xdotool type --delay 5 "Neu"
 click "$opt" 268 214

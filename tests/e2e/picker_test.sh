@@ -27,7 +27,7 @@ options=$(wait_window Optionen) || fail "no options window appeared"
 # Without a window manager the keys go where the X focus is.
 xdotool windowfocus --sync "$options"
 
-# Edit1 at 192,64; "..." beside the link field at 320,108.
+# captionEdit at 192,64; "..." beside the link field at 320,108.
 click "$options" 260 74
 xdotool type --delay 5 "Start"
 click "$options" 332 118

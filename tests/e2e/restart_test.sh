@@ -48,7 +48,7 @@ timeout 50 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   # options window before the first key.
   xdotool windowfocus --sync "$opt"
 
-  # Edit1 at 192,64; Edit2 at 192,108; "&Hinzufügen" at 192,204.
+  # captionEdit at 192,64; linkEdit at 192,108; "&Hinzufügen" at 192,204.
   for name in eins zwei; do
     click "$opt" 260 74
     type_text "${name^}"

@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
     ProgramIn services(argv[1]);
     const std::string prefix = argv[2];
     const int count = std::stoi(argv[3]);
-    const TColor colour = std::stoi(argv[4]);
+    const StoredColor colour = std::stoi(argv[4]);
 
     ProgramWindows windows;
-    TForm2& options = windows.options();
+    OptionsWindow& options = windows.options();
     std::cout << "bereit" << std::endl;
     std::string go;
     std::getline(std::cin, go);
@@ -32,11 +32,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= count; ++i) {
         const QString text = QString::fromStdString(prefix + std::to_string(i));
         // The number that the add takes: one after the items listed.
-        const int n = options.ListBox1->count() + 1;
-        options.Edit1->setText(text);
-        options.Edit2->setText(text + QStringLiteral(".exe"));
-        options.LMDSimplePanel1->setColor(colour);
-        options.LMDButton7->click();
+        const int n = options.entryList->count() + 1;
+        options.captionEdit->setText(text);
+        options.linkEdit->setText(text + QStringLiteral(".exe"));
+        options.colorSwatch->setColor(colour);
+        options.addEntryButton->click();
         if (!services.errors.empty()) {
             std::cerr << services.errors.front().toStdString() << '\n';
             return 1;

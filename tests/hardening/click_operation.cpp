@@ -21,13 +21,13 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     ProgramIn services(argv[1]);
     ProgramWindows windows;
-    TForm2& options = windows.options();
-    options.ListBox1->setCurrentRow(std::stoi(argv[2]));
+    OptionsWindow& options = windows.options();
+    options.entryList->setCurrentRow(std::stoi(argv[2]));
     std::cout << "bereit" << std::endl;
 
     std::string line;
     std::getline(std::cin, line);
-    (operation == "delete" ? options.LMDButton9 : options.LMDButton2)->click();
+    (operation == "delete" ? options.deleteButton : options.moveDownButton)->click();
     std::cout << "fertig" << std::endl;
 
     std::getline(std::cin, line);

@@ -141,26 +141,26 @@ const HostileCase cases[] = {
      Then::AddGoesThroughLink},
 };
 
-void addEntry(TForm2& options, const QString& text) {
-    options.Edit1->setText(text);
-    options.LMDButton7->click();
+void addEntry(OptionsWindow& options, const QString& text) {
+    options.captionEdit->setText(text);
+    options.addEntryButton->click();
 }
 
 // Starts the bar and fills the options list from the prepared file, and
 // checks what follows; runs as the user who owns the test's directory.
 void startAndCheck(const HostileCase& c, FakeServices& fake) {
     ProgramWindows windows;
-    TForm1& bar = windows.bar();
-    TForm2& options = windows.options();
+    BarWindow& bar = windows.bar();
+    OptionsWindow& options = windows.options();
 
-    EXPECT_EQ(bar.layoutState().BarEntryNo, c.placed + 1);
-    EXPECT_EQ(options.ListBox1->count(), c.placed);
-    EXPECT_EQ(itemsOf(*options.ListBox1).mid(0, static_cast<qsizetype>(c.firstItems.size())),
+    EXPECT_EQ(bar.layoutState().nextEntry, c.placed + 1);
+    EXPECT_EQ(options.entryList->count(), c.placed);
+    EXPECT_EQ(itemsOf(*options.entryList).mid(0, static_cast<qsizetype>(c.firstItems.size())),
               c.firstItems);
     // Values no case sets keep their defaults.
     EXPECT_EQ(bar.width(), 150);
-    EXPECT_EQ(bar.layoutState().BarButtonWidth, 50);
-    EXPECT_EQ(options.SpinEdit2->value(), 50);
+    EXPECT_EQ(bar.layoutState().columnWidth, 50);
+    EXPECT_EQ(options.buttonsPerColumnSpin->value(), 50);
     EXPECT_TRUE(fake.errors.empty());
     EXPECT_TRUE(fake.messages.empty());
 
@@ -172,7 +172,7 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
         ASSERT_EQ(fake.errors.size(), 1u);
         EXPECT_EQ(fake.errors[0], QString::fromStdString("In " + fake.settingsFile() +
                                                          " kann nicht geschrieben werden"));
-        EXPECT_EQ(bar.layoutState().BarEntryNo, 1);
+        EXPECT_EQ(bar.layoutState().nextEntry, 1);
         break;
     case Then::AddGoesThroughLink: {
         addEntry(options, QStringLiteral("Drei"));
@@ -181,14 +181,14 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
         const std::string target = fileBytes(linkTarget(fake));
         EXPECT_NE(target.find("Anzahl=3\r\n"), std::string::npos);
         EXPECT_NE(target.find("[Button_3]\r\nText=Drei\r\n"), std::string::npos);
-        EXPECT_EQ(itemsOf(*options.ListBox1), (QStringList{"Eins", "Zwei", "Drei"}));
+        EXPECT_EQ(itemsOf(*options.entryList), (QStringList{"Eins", "Zwei", "Drei"}));
         break;
     }
     case Then::OperationsRefusedBeyondList: {
         const std::string before = fake.settingsText();
-        options.ListBox1->setCurrentRow(MaxEntries - 1);
-        options.LMDButton2->click();
-        options.LMDButton9->click();
+        options.entryList->setCurrentRow(MaxEntries - 1);
+        options.moveDownButton->click();
+        options.deleteButton->click();
         addEntry(options, QStringLiteral("Neu"));
         ASSERT_EQ(fake.messages.size(), 3u);
         for (const auto& message : fake.messages)
@@ -197,8 +197,8 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
                 << message.text.toStdString();
         EXPECT_TRUE(fake.errors.empty());
         EXPECT_EQ(fake.settingsText(), before);
-        EXPECT_EQ(options.ListBox1->count(), MaxEntries);
-        EXPECT_EQ(bar.layoutState().BarEntryNo, MaxEntries + 1);
+        EXPECT_EQ(options.entryList->count(), MaxEntries);
+        EXPECT_EQ(bar.layoutState().nextEntry, MaxEntries + 1);
         break;
     }
     }

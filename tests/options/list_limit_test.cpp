@@ -33,22 +33,22 @@ const QString fullMessage = QStringLiteral(
 struct Case {
     const char* name;
     const std::string& settings;
-    LmdButton* TForm2::*button;
+    ColorButton* OptionsWindow::*button;
     int selected; // -1: none
     const QString& message;
 };
 
 const Case cases[] = {
-    {"add", beyondTheList, &TForm2::LMDButton7, -1, beyondMessage},
-    {"separator", beyondTheList, &TForm2::LMDButton8, -1, beyondMessage},
-    {"new column", beyondTheList, &TForm2::LMDButton11, -1, beyondMessage},
-    {"up", beyondTheList, &TForm2::LMDButton1, 1, beyondMessage},
-    {"down", beyondTheList, &TForm2::LMDButton2, 0, beyondMessage},
-    {"down from the last listed", beyondTheList, &TForm2::LMDButton2, 9999, beyondMessage},
-    {"delete", beyondTheList, &TForm2::LMDButton9, 0, beyondMessage},
-    {"add to a full list", fullList, &TForm2::LMDButton7, -1, fullMessage},
-    {"separator to a full list", fullList, &TForm2::LMDButton8, -1, fullMessage},
-    {"new column to a full list", fullList, &TForm2::LMDButton11, -1, fullMessage},
+    {"add", beyondTheList, &OptionsWindow::addEntryButton, -1, beyondMessage},
+    {"separator", beyondTheList, &OptionsWindow::addSeparatorButton, -1, beyondMessage},
+    {"new column", beyondTheList, &OptionsWindow::addColumnBreakButton, -1, beyondMessage},
+    {"up", beyondTheList, &OptionsWindow::moveUpButton, 1, beyondMessage},
+    {"down", beyondTheList, &OptionsWindow::moveDownButton, 0, beyondMessage},
+    {"down from the last listed", beyondTheList, &OptionsWindow::moveDownButton, 9999, beyondMessage},
+    {"delete", beyondTheList, &OptionsWindow::deleteButton, 0, beyondMessage},
+    {"add to a full list", fullList, &OptionsWindow::addEntryButton, -1, fullMessage},
+    {"separator to a full list", fullList, &OptionsWindow::addSeparatorButton, -1, fullMessage},
+    {"new column to a full list", fullList, &OptionsWindow::addColumnBreakButton, -1, fullMessage},
 };
 
 // Where the file counts more entries than the list shows, or the list is
@@ -67,12 +67,12 @@ TEST(ListLimit, OperationsThatWouldLoseAnEntryAreRefused) {
             fake.writeSettings(settings);
             windows.emplace();
         }
-        TForm2& options = windows->options();
-        ASSERT_EQ(options.ListBox1->count(), 10000);
+        OptionsWindow& options = windows->options();
+        ASSERT_EQ(options.entryList->count(), 10000);
         if (c.selected >= 0)
-            options.ListBox1->setCurrentRow(c.selected);
-        options.Edit1->setText(QStringLiteral("Neu"));
-        options.Edit2->setText(QStringLiteral("neu.exe"));
+            options.entryList->setCurrentRow(c.selected);
+        options.captionEdit->setText(QStringLiteral("Neu"));
+        options.linkEdit->setText(QStringLiteral("neu.exe"));
         fake.messages.clear();
 
         (options.*c.button)->click();
@@ -82,12 +82,12 @@ TEST(ListLimit, OperationsThatWouldLoseAnEntryAreRefused) {
         EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Nicht möglich"));
         EXPECT_TRUE(fake.errors.empty());
         EXPECT_EQ(fake.settingsText(), settings);
-        EXPECT_EQ(options.ListBox1->count(), 10000);
-        EXPECT_EQ(itemsOf(*options.ListBox1).mid(0, 2),
+        EXPECT_EQ(options.entryList->count(), 10000);
+        EXPECT_EQ(itemsOf(*options.entryList).mid(0, 2),
                   (QStringList{"Eins", settings == fullList ? "Leer" : "Zwei"}));
-        EXPECT_EQ(selectedIndex(options.ListBox1), c.selected);
-        EXPECT_EQ(options.Edit1->text(), QStringLiteral("Neu"));
-        EXPECT_EQ(windows->bar().layoutState().BarEntryNo, 10001);
+        EXPECT_EQ(selectedIndex(options.entryList), c.selected);
+        EXPECT_EQ(options.captionEdit->text(), QStringLiteral("Neu"));
+        EXPECT_EQ(windows->bar().layoutState().nextEntry, 10001);
     }
 }
 

@@ -2,7 +2,7 @@
 #include "desktop_services.h"
 #include "fake_services.h"
 #include "ini_file.h"
-#include "tform1.h"
+#include "bar_window.h"
 #include "zero_separated.h"
 
 #include <QDir>
@@ -28,16 +28,16 @@ struct RealLinks : FakeServices {
     }
 };
 
-std::unique_ptr<TForm1> startBar() {
-    auto bar = std::make_unique<TForm1>([] { return false; });
-    bar->FormCreate();
+std::unique_ptr<BarWindow> startBar() {
+    auto bar = std::make_unique<BarWindow>([] { return false; });
+    bar->load();
     bar->show();
     return bar;
 }
 
 // The one shortcut button that the test's file places.
-QAbstractButton* onlyShortcut(const TForm1& bar) {
-    const std::vector<LmdButton*> buttons = shortcutButtons(bar);
+QAbstractButton* onlyShortcut(const BarWindow& bar) {
+    const std::vector<ColorButton*> buttons = shortcutButtons(bar);
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
@@ -185,7 +185,7 @@ TEST(BarLaunch, AButtonKeepsTheLinkItWasMadeWith) {
     services.writeSettings(entryFile("alt.exe /x"));
     const auto bar = startBar();
     {
-        TIniFile ini(platform::settingsPath());
+        IniFile ini(platform::settingsPath());
         ini.writeText(keys::entryLink(1), "neu.exe /y");
         ini.commit();
     }

@@ -126,14 +126,14 @@ TEST(ChooseColor, OpensWithTheLastColourAndGivesThePlainColourChosen) {
         dialog.accept();
     });
     platform::DesktopServices services;
-    EXPECT_EQ(services.chooseColor(nullptr, 0x0000FF), TColor{0x563412});
+    EXPECT_EQ(services.chooseColor(nullptr, 0x0000FF), StoredColor{0x563412});
     EXPECT_EQ(offered, QColor(Qt::red));
 }
 
 TEST(ChooseColor, CancelledGivesNothing) {
     whenShown<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
     platform::DesktopServices services;
-    EXPECT_EQ(services.chooseColor(nullptr, clNone), std::nullopt);
+    EXPECT_EQ(services.chooseColor(nullptr, noColor), std::nullopt);
 }
 
 } // namespace

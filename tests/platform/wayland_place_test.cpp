@@ -27,11 +27,11 @@ struct Case {
 };
 
 void clickBeenden(ProgramWindows& windows) {
-    QTest::mouseClick(windows.bar().CloseBut, Qt::LeftButton);
+    QTest::mouseClick(windows.bar().quitButton, Qt::LeftButton);
 }
 
 void clickSchliessen(ProgramWindows& windows) {
-    QTest::mouseClick(windows.options().LMDButton10, Qt::LeftButton);
+    QTest::mouseClick(windows.options().saveAndRestartButton, Qt::LeftButton);
 }
 
 const Case cases[] = {
@@ -62,7 +62,7 @@ TEST(OnWayland, ClosingLeavesTheStoredPlaceAsItIs) {
         // Whatever Qt reports as the bar's place from here on differs from
         // the stored one.
         windows.bar().move(812, 140);
-        windows.options().LMDCheckBox1->setChecked(true);
+        windows.options().rememberPlaceCheck->setChecked(true);
 
         EXPECT_TRUE(endsApplication([&] { c.click(windows); }));
 

@@ -36,7 +36,7 @@ std::string fileAfter(int accesses) {
 // access with a byte on progress.
 [[noreturn]] void writeForever(const std::string& path, int progress) {
     for (int i = 1; i < 100000; ++i) {
-        TIniFile ini(path);
+        IniFile ini(path);
         ini.writeText({u"Loop"_qs, u"k"_qs + QString::number(i)}, QString::number(i));
         ini.writeText({u"Loop"_qs, u"Count"_qs}, QString::number(i));
         ini.commit();
@@ -83,7 +83,7 @@ TEST(Durability, AKilledWriterLeavesAWholeFile) {
             << bytes;
 
         // A leftover of the killed access must not stand in the way.
-        TIniFile after(fake.settingsFile());
+        IniFile after(fake.settingsFile());
         after.writeText({u"Danach"_qs, u"ok"_qs}, u"1"_qs);
         after.commit();
         EXPECT_EQ(fake.settingsText(), bytes + "[Danach]\r\nok=1\r\n");
@@ -108,12 +108,12 @@ TEST(Durability, TwoWritersAtOnceLoseNothing) {
             std::ignore = ::read(go[0], &c, 1);
             try {
                 for (int i = 0; i < KeysPerWriter; ++i) {
-                    TIniFile ini(fake.settingsFile());
+                    IniFile ini(fake.settingsFile());
                     ini.writeText({u"Shared"_qs, QStringLiteral("w%1_%2").arg(writer).arg(i)},
                                   QString::number(i));
                     ini.commit();
                 }
-            } catch (const EIniFileException&) {
+            } catch (const SettingsWriteError&) {
                 _exit(1);
             }
             _exit(0);
@@ -127,7 +127,7 @@ TEST(Durability, TwoWritersAtOnceLoseNothing) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
-    const TIniFile ini(fake.settingsFile());
+    const IniFile ini(fake.settingsFile());
     EXPECT_EQ(ini.readText({u"Shared"_qs, u"start"_qs}, QString()), u"1"_qs);
     int lost = 0;
     for (int writer = 0; writer < 2; ++writer)

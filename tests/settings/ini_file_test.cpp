@@ -32,41 +32,41 @@ std::string refusal(const std::string& path) {
 // A file as Windows writes it and people edit it: CRLF and LF, names in
 // other case, blanks and tabs around "=", quotes, comments, a duplicate key
 // and section, a key before any section, Windows-1252 umlauts.
-TEST(TIniFileRead, ReadsAFileWrittenOnWindows) {
+TEST(IniFileRead, ReadsAFileWrittenOnWindows) {
     FakeServices fake;
     fake.writeSettings(fileBytes(LANYX_TEST_DATA "/windows_written.ini"));
-    const TIniFile ini(fake.settingsFile());
+    const IniFile ini(fake.settingsFile());
 
-    EXPECT_EQ(ini.readInteger(keys::Anzahl, 0), 3);
+    EXPECT_EQ(ini.readInteger(keys::entryCount, 0), 3);
     EXPECT_EQ(ini.readText(keys::entryText(1), MissingValue), u"Über uns"_qs);
     EXPECT_EQ(ini.readText(keys::entryLink(1), MissingValue),
               u"C:\\Programme\\Editor\\editor.exe /n"_qs);
-    EXPECT_EQ(ini.readInteger(keys::entryColor(1), clBtnFace), 255);
+    EXPECT_EQ(ini.readInteger(keys::entryColor(1), buttonFaceColor), 255);
     EXPECT_EQ(ini.readInteger({u"Button_1"_qs, u"Extra"_qs}, -1), -1);
     EXPECT_EQ(ini.readText(keys::entryText(2), MissingValue), u"Grüße"_qs);
     EXPECT_EQ(ini.readText(keys::entryLink(2), MissingValue), QString());
-    EXPECT_EQ(ini.readInteger(keys::entryColor(2), clNone), clNone);
+    EXPECT_EQ(ini.readInteger(keys::entryColor(2), noColor), noColor);
     EXPECT_EQ(ini.readText(keys::entryText(3), MissingValue), MissingValue);
-    EXPECT_EQ(ini.readInteger(keys::FBreite, 150), 120);
-    EXPECT_FALSE(ini.readFlag(keys::XPStyle, true));
-    EXPECT_TRUE(ini.readFlag(keys::Position, false));
+    EXPECT_EQ(ini.readInteger(keys::barWidth, 150), 120);
+    EXPECT_FALSE(ini.readFlag(keys::xpLook, true));
+    EXPECT_TRUE(ini.readFlag(keys::rememberPlace, false));
 }
 
 // One access reads one version of the file; the next access sees what
 // another program wrote in between, even at once and with the same size.
-TEST(TIniFileRead, AChangeByAnotherProgramShowsAtTheNextAccess) {
+TEST(IniFileRead, AChangeByAnotherProgramShowsAtTheNextAccess) {
     FakeServices fake;
     fake.writeSettings("[A]\r\nText=alt\r\n");
-    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
     writeFileBytes(fake.settingsFile(), "[A]\r\nText=neu\r\n");
-    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"neu"_qs);
+    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"neu"_qs);
 }
 
-TEST(TIniFileRead, IntegersAndFlagsFallBackAsTheirReaderSays) {
+TEST(IniFileRead, IntegersAndFlagsFallBackAsTheirReaderSays) {
     FakeServices fake;
     fake.writeSettings("[A]\r\nhex= 0x1F \r\nquoted=\"  31\"\r\nword=true\r\nempty=\r\n"
                        "two=2\r\nminus=-1\r\nzero=0\r\n");
-    const TIniFile ini(fake.settingsFile());
+    const IniFile ini(fake.settingsFile());
     const struct {
         const char* key;
         std::int32_t integer;
@@ -85,7 +85,7 @@ TEST(TIniFileRead, IntegersAndFlagsFallBackAsTheirReaderSays) {
     }
 }
 
-TEST(TIniFileRead, ALongValueReadsAsItsFirst2047Characters) {
+TEST(IniFileRead, ALongValueReadsAsItsFirst2047Characters) {
     const QString clef = QString::fromUcs4(U"\U0001D11E");
     const struct {
         const char* name;
@@ -97,44 +97,44 @@ TEST(TIniFileRead, ALongValueReadsAsItsFirst2047Characters) {
         while (value.toUcs4().size() < 3000)
             value += c.unit;
         {
-            TIniFile ini(fake.settingsFile());
+            IniFile ini(fake.settingsFile());
             ini.writeText(TextA, value);
             ini.commit();
         }
         const QList<uint> codePoints = value.toUcs4();
         const QString expected =
             QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()), 2047);
-        EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), expected) << c.name;
+        EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), expected) << c.name;
     }
 }
 
-TEST(TIniFileWrite, TextsRoundTripAsUtf8) {
+TEST(IniFileWrite, TextsRoundTripAsUtf8) {
     FakeServices fake;
     const QString text = u"Grüße – Übersicht für 5 €"_qs;
     {
-        TIniFile ini(fake.settingsFile());
+        IniFile ini(fake.settingsFile());
         ini.writeText(TextA, text);
         ini.writeText({u"A"_qs, u"Leer"_qs}, QString());
         ini.commit();
     }
-    const TIniFile ini(fake.settingsFile());
+    const IniFile ini(fake.settingsFile());
     EXPECT_EQ(ini.readText(TextA, QString()), text);
     EXPECT_EQ(ini.readText({u"A"_qs, u"Leer"_qs}, MissingValue), QString());
     EXPECT_NE(fake.settingsText().find("Text=" + text.toStdString() + "\r\n"), std::string::npos);
 }
 
-TEST(TIniFileWrite, IntegersAndFlagsAreWrittenInDecimal) {
+TEST(IniFileWrite, IntegersAndFlagsAreWrittenInDecimal) {
     FakeServices fake;
     {
-        TIniFile ini(fake.settingsFile());
-        ini.writeInteger({u"A"_qs, u"face"_qs}, clBtnFace);
-        ini.writeInteger({u"A"_qs, u"none"_qs}, clNone);
+        IniFile ini(fake.settingsFile());
+        ini.writeInteger({u"A"_qs, u"face"_qs}, buttonFaceColor);
+        ini.writeInteger({u"A"_qs, u"none"_qs}, noColor);
         ini.writeFlag({u"A"_qs, u"yes"_qs}, true);
         ini.writeFlag({u"A"_qs, u"no"_qs}, false);
         ini.commit();
     }
     EXPECT_EQ(fake.settingsText(), "[A]\r\nface=-16777201\r\nnone=536870911\r\nyes=1\r\nno=0\r\n");
-    EXPECT_EQ(TIniFile(fake.settingsFile()).readInteger({u"A"_qs, u"face"_qs}, 0),
+    EXPECT_EQ(IniFile(fake.settingsFile()).readInteger({u"A"_qs, u"face"_qs}, 0),
               static_cast<std::int32_t>(0xFF00000F));
 }
 
@@ -164,10 +164,10 @@ TEST_P(RefusedWrite, RaisesTheErrorAndLeavesTheFile) {
             before[entry.path()] = fileBytes(entry.path());
 
     try {
-        TIniFile ini(path);
+        IniFile ini(path);
         ini.writeText(TextA, u"neu"_qs);
         FAIL() << "the write was not refused";
-    } catch (const EIniFileException& error) {
+    } catch (const SettingsWriteError& error) {
         EXPECT_EQ(error.what(), refusal(path));
     }
 
@@ -217,9 +217,9 @@ TEST(RefusedWriteToFolder, RaisesTheErrorAndLeavesTheFile) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(3);
         try {
-            TIniFile ini(fake.settingsFile());
+            IniFile ini(fake.settingsFile());
             ini.writeText(TextA, u"neu"_qs);
-        } catch (const EIniFileException& error) {
+        } catch (const SettingsWriteError& error) {
             _exit(error.what() == refusal(fake.settingsFile()) ? 0 : 2);
         }
         _exit(1);
@@ -234,11 +234,11 @@ TEST(RefusedWriteToFolder, RaisesTheErrorAndLeavesTheFile) {
 
 // The writes of an access land together at its commit; until then the
 // access reads its own writes and the file stays as it was.
-TEST(TIniFileAccess, WritesLandTogetherAtTheCommit) {
+TEST(IniFileAccess, WritesLandTogetherAtTheCommit) {
     FakeServices fake;
     const std::string before = "[A]\r\nText=alt\r\nLink=bleibt\r\n";
     fake.writeSettings(before);
-    TIniFile ini(fake.settingsFile());
+    IniFile ini(fake.settingsFile());
     ini.writeText(TextA, u"neu"_qs);
     ini.writeText({u"B"_qs, u"Link"_qs}, u" \"x.exe\" "_qs);
     ini.writeText({u"a"_qs, u"TEXT"_qs}, u"neuer"_qs);
@@ -248,7 +248,7 @@ TEST(TIniFileAccess, WritesLandTogetherAtTheCommit) {
     EXPECT_EQ(ini.readText({u"A"_qs, u"Link"_qs}, QString()), u"bleibt"_qs);
     EXPECT_EQ(ini.readText({u"B"_qs, u"Text"_qs}, MissingValue), MissingValue);
     EXPECT_EQ(fake.settingsText(), before);
-    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
 
     ini.commit();
     EXPECT_EQ(fake.settingsText(),
@@ -256,18 +256,18 @@ TEST(TIniFileAccess, WritesLandTogetherAtTheCommit) {
 }
 
 // An access left by an error before its commit writes nothing.
-TEST(TIniFileAccess, LeftByAnErrorWritesNothing) {
+TEST(IniFileAccess, LeftByAnErrorWritesNothing) {
     FakeServices fake;
     const std::string before = "[A]\r\nText=alt\r\n";
     fake.writeSettings(before);
     try {
-        TIniFile ini(fake.settingsFile());
+        IniFile ini(fake.settingsFile());
         ini.writeText(TextA, u"neu"_qs);
         throw std::runtime_error("Abbruch");
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(fake.settingsText(), before);
-    EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
 }
 
 // A commit that the file refuses after the access's writes were taken
@@ -291,7 +291,7 @@ TEST(RefusedCommit, RaisesTheErrorAndWritesNothing) {
         SCOPED_TRACE(c.name);
         FakeServices fake;
         fake.writeSettings(before);
-        TIniFile ini(fake.settingsFile());
+        IniFile ini(fake.settingsFile());
         ini.writeText(TextA, u"erster"_qs);
         ini.writeText({u"A"_qs, u"Link"_qs}, u"zweiter"_qs);
         c.refuse(fake);
@@ -302,12 +302,12 @@ TEST(RefusedCommit, RaisesTheErrorAndWritesNothing) {
             try {
                 ini.commit();
                 ADD_FAILURE() << "the commit was not refused";
-            } catch (const EIniFileException& error) {
+            } catch (const SettingsWriteError& error) {
                 EXPECT_EQ(error.what(), refusal(fake.settingsFile()));
             }
         }
         EXPECT_EQ(fake.settingsText(), before);
-        EXPECT_EQ(TIniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+        EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
         EXPECT_FALSE(fs::is_regular_file(fake.settingsFile() + ".tmp"));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tform1.h"
+#include "bar_window.h"
 
 #include <QLabel>
 #include <QString>
@@ -10,19 +10,19 @@
 
 // The controls that the entries placed on the bar, in the order they were
 // made: every child but the three fixed buttons.
-inline std::vector<QWidget*> entryControls(const TForm1& bar) {
+inline std::vector<QWidget*> entryControls(const BarWindow& bar) {
     std::vector<QWidget*> controls;
     for (QWidget* child : bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != bar.Option && child != bar.About && child != bar.CloseBut)
+        if (child != bar.optionsButton && child != bar.aboutButton && child != bar.quitButton)
             controls.push_back(child);
     return controls;
 }
 
 // The bar's shortcut buttons, top to bottom.
-inline std::vector<LmdButton*> shortcutButtons(const TForm1& bar) {
-    std::vector<LmdButton*> buttons;
+inline std::vector<ColorButton*> shortcutButtons(const BarWindow& bar) {
+    std::vector<ColorButton*> buttons;
     for (QWidget* control : entryControls(bar))
-        if (auto* button = qobject_cast<LmdButton*>(control))
+        if (auto* button = qobject_cast<ColorButton*>(control))
             buttons.push_back(button);
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); });
@@ -31,7 +31,7 @@ inline std::vector<LmdButton*> shortcutButtons(const TForm1& bar) {
 
 // A placed control as "button:caption" or "separator:caption".
 inline QString describe(const QWidget* control) {
-    if (const auto* button = qobject_cast<const LmdButton*>(control))
+    if (const auto* button = qobject_cast<const ColorButton*>(control))
         return QStringLiteral("button:") + button->text();
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return QStringLiteral("separator:") + label->text();

@@ -68,7 +68,7 @@ std::optional<QString> FakeServices::chooseFile(QWidget*, const QString& lastFil
     return nextFile;
 }
 
-std::optional<TColor> FakeServices::chooseColor(QWidget*, TColor lastColor) {
+std::optional<StoredColor> FakeServices::chooseColor(QWidget*, StoredColor lastColor) {
     offeredColors.push_back(lastColor);
     return nextColor;
 }

@@ -45,9 +45,9 @@ public:
     std::optional<QString> startFailure;
     // What the dialogs answer (nothing: cancelled) and what they were offered.
     std::optional<QString> nextFile;
-    std::optional<TColor> nextColor;
+    std::optional<StoredColor> nextColor;
     std::vector<QString> offeredFiles;
-    std::vector<TColor> offeredColors;
+    std::vector<StoredColor> offeredColors;
 
     std::string programPath() override;
     void openLink(QWidget* owner, const QString& file, const QString& parameters) override;
@@ -56,7 +56,7 @@ public:
     void showError(QWidget* owner, const QString& message) override;
     void runModal(QDialog& dialog) override;
     std::optional<QString> chooseFile(QWidget* owner, const QString& lastFile) override;
-    std::optional<TColor> chooseColor(QWidget* owner, TColor lastColor) override;
+    std::optional<StoredColor> chooseColor(QWidget* owner, StoredColor lastColor) override;
 
 private:
     QTemporaryDir dir_;

@@ -150,22 +150,22 @@ TEST(BarStart, FromSettingsFiles) {
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
         const BuiltBar built(c.settings);
-        const TForm1& bar = *built.bar;
+        const BarWindow& bar = *built.bar;
         EXPECT_EQ(bar.pos(), c.place);
         EXPECT_EQ(bar.size(), c.client);
-        EXPECT_EQ(bar.layoutState().BarButtonWidth, c.buttonWidth);
-        EXPECT_EQ(bar.layoutState().BarEntryNo, c.entryNo);
-        const std::array<LmdButton*, 3> fixed{bar.Option, bar.About, bar.CloseBut};
+        EXPECT_EQ(bar.layoutState().columnWidth, c.buttonWidth);
+        EXPECT_EQ(bar.layoutState().nextEntry, c.entryNo);
+        const std::array<ColorButton*, 3> fixed{bar.optionsButton, bar.aboutButton, bar.quitButton};
         for (std::size_t i = 0; i < fixed.size(); ++i) {
             EXPECT_EQ(fixed[i]->geometry(), QRect(0, c.fixedTops[i], c.client.width(), 20))
                 << fixed[i]->objectName().toStdString();
-            EXPECT_EQ(fixed[i]->ctlXP(), c.xp);
+            EXPECT_EQ(fixed[i]->xpLook(), c.xp);
         }
         QStringList placed;
         for (const QWidget* control : built.placed()) {
             placed << describe(control);
-            if (const auto* button = qobject_cast<const LmdButton*>(control)) {
-                EXPECT_EQ(button->ctlXP(), c.xp) << "a shortcut copies the look of CloseBut";
+            if (const auto* button = qobject_cast<const ColorButton*>(control)) {
+                EXPECT_EQ(button->xpLook(), c.xp) << "a shortcut copies the look of the quit button";
             }
         }
         EXPECT_EQ(placed, c.placed);
@@ -175,18 +175,18 @@ TEST(BarStart, FromSettingsFiles) {
 TEST(BarStart, AHugeCountPlacesAtMostTheLimit) {
     const BuiltBar built(std::string("[Buttons]\nAnzahl=2147483647\n"));
     EXPECT_EQ(built.placed().size(), std::size_t{MaxEntries});
-    EXPECT_EQ(built.bar->layoutState().BarEntryNo, MaxEntries + 1);
+    EXPECT_EQ(built.bar->layoutState().nextEntry, MaxEntries + 1);
 }
 
 // Forty rows make the bar 875 high on the 800 x 800 screen of the tests: the bar
 // rises until "Beenden" (top 853) stands on the screen.
 TEST(BarStart, ABarTallerThanTheScreenKeepsItsFixedButtonsOnIt) {
     const BuiltBar built(std::string("[Buttons]\nAnzahl=40\n"));
-    const TForm1& bar = *built.bar;
+    const BarWindow& bar = *built.bar;
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
     EXPECT_EQ(bar.size(), QSize(150, 875));
     EXPECT_EQ(bar.pos(), QPoint(200, -75));
-    EXPECT_EQ(bar.CloseBut->geometry(), QRect(0, 853, 150, 20));
+    EXPECT_EQ(bar.quitButton->geometry(), QRect(0, 853, 150, 20));
 }
 
 // A bar of two columns read from a file: every control stands where the
@@ -201,7 +201,7 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
                                      "[Button_5]\nText=Neue Spalte\nLink=S_Separator\n"
                                      "[Button_6]\nText=E\nLink=e\n"
                                      "[Button_7]\nText=F\nLink=f\n"));
-    const TForm1& bar = *built.bar;
+    const BarWindow& bar = *built.bar;
     // Rows 20 apart from top 3 (a separator sits 2 lower and is 16 high);
     // the column break starts a second column at 52, one row down again.
     const std::vector<QRect> expected{{0, 3, 50, 20},  {0, 23, 50, 20}, {0, 43, 50, 20},
@@ -211,16 +211,16 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
     for (std::size_t i = 0; i < placed.size(); ++i)
         EXPECT_EQ(placed[i]->geometry(), expected[i]) << describe(placed[i]).toStdString();
     EXPECT_EQ(bar.size(), QSize(106, 153));
-    EXPECT_EQ(bar.Option->geometry(), QRect(0, 87, 106, 20));
-    EXPECT_EQ(bar.About->geometry(), QRect(0, 109, 106, 20));
-    EXPECT_EQ(bar.CloseBut->geometry(), QRect(0, 131, 106, 20));
+    EXPECT_EQ(bar.optionsButton->geometry(), QRect(0, 87, 106, 20));
+    EXPECT_EQ(bar.aboutButton->geometry(), QRect(0, 109, 106, 20));
+    EXPECT_EQ(bar.quitButton->geometry(), QRect(0, 131, 106, 20));
     const BarState& state = bar.layoutState();
-    EXPECT_EQ(state.BarColumnCount, 2);
-    EXPECT_EQ(state.BarColumnStartNo, 5);
-    EXPECT_EQ(state.BarColumnLeft, 52);
-    EXPECT_EQ(state.BarEntryNo, 8);
+    EXPECT_EQ(state.columnCount, 2);
+    EXPECT_EQ(state.columnStartEntry, 5);
+    EXPECT_EQ(state.columnLeft, 52);
+    EXPECT_EQ(state.nextEntry, 8);
 
-    const auto* first = qobject_cast<const LmdButton*>(placed[0]);
+    const auto* first = qobject_cast<const ColorButton*>(placed[0]);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->toolTip(), QStringLiteral("C:\\x.exe /min"));
     EXPECT_EQ(first->color(), 255);
@@ -236,9 +236,9 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
 
 TEST(BarStart, AnEntryAddedToTheShownBarShowsAtOnce) {
     BuiltBar built;
-    TForm1& bar = *built.bar;
+    BarWindow& bar = *built.bar;
     bar.show();
-    bar.AddBarEntry(QStringLiteral("Neu"), QStringLiteral("x"), clBtnFace);
+    bar.addEntry(QStringLiteral("Neu"), QStringLiteral("x"), buttonFaceColor);
     const std::vector<QWidget*> placed = built.placed();
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_TRUE(placed[0]->isVisible());

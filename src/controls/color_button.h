@@ -8,19 +8,19 @@
 #include <optional>
 
 // A push button that can be drawn in the XP look and in a colour of its own.
-class LmdButton : public QPushButton {
+class ColorButton : public QPushButton {
     Q_OBJECT
 public:
     // The look is chosen at creation, as a change of style is costly.
-    LmdButton(const QString& caption, bool xp, QWidget* parent);
+    ColorButton(const QString& caption, bool xp, QWidget* parent);
 
     // The XP look: on, the button is drawn in the Fusion style; off, in the
     // classic Windows style.
-    void setCtlXP(bool on);
-    bool ctlXP() const { return ctlXP_; }
+    void setXpLook(bool on);
+    bool xpLook() const { return xpLook_; }
 
-    void setColor(TColor color);
-    TColor color() const { return color_; }
+    void setColor(StoredColor color);
+    StoredColor color() const { return color_; }
 
     // The palette the button is drawn with: its colour's, or the widget's
     // own when it shows the desktop's button colour.
@@ -33,7 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool ctlXP_ = false;
-    TColor color_ = clBtnFace;
+    bool xpLook_ = false;
+    StoredColor color_ = buttonFaceColor;
     std::optional<QPalette> colorPalette_;
 };

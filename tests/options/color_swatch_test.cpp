@@ -1,4 +1,4 @@
-#include "color_panel.h"
+#include "color_swatch.h"
 
 #include <QImage>
 
@@ -6,21 +6,21 @@
 
 namespace {
 
-QImage shown(TColor color) {
-    ColorPanel panel;
+QImage shown(StoredColor color) {
+    ColorSwatch panel;
     panel.resize(65, 21);
     panel.setColor(color);
     return panel.grab().toImage();
 }
 
-TEST(ColorPanel, FillsItsFrameWithTheColour) {
+TEST(ColorSwatch, FillsItsFrameWithTheColour) {
     const struct {
-        TColor color;
+        StoredColor color;
         QColor inside;
     } cases[] = {
         {0x0000FF, QColor(255, 0, 0)},
         {0xFF8000, QColor(0, 128, 255)},
-        {clBtnFace, ColorPanel().palette().color(QPalette::Button)},
+        {buttonFaceColor, ColorSwatch().palette().color(QPalette::Button)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.color);
@@ -35,14 +35,14 @@ TEST(ColorPanel, FillsItsFrameWithTheColour) {
 
 // No colour must not look like white or like the face colour: the field is
 // crossed out.
-TEST(ColorPanel, ShowsNoColourCrossedOut) {
-    const QImage none = shown(clNone);
-    const QColor field = ColorPanel().palette().color(QPalette::Base);
+TEST(ColorSwatch, ShowsNoColourCrossedOut) {
+    const QImage none = shown(noColor);
+    const QColor field = ColorSwatch().palette().color(QPalette::Base);
     EXPECT_EQ(none.pixelColor(0, 0), QColor(Qt::black));
     EXPECT_NE(none.pixelColor(1, 1), field);
     EXPECT_NE(none.pixelColor(1, 19), field);
     EXPECT_EQ(none.pixelColor(50, 3), field);
-    EXPECT_NE(none, shown(clBtnFace));
+    EXPECT_NE(none, shown(buttonFaceColor));
     EXPECT_NE(none, shown(0xFFFFFF));
 }
 

@@ -1,17 +1,17 @@
-#include "color_panel.h"
+#include "color_swatch.h"
 
 #include "qt_colors.h"
 
 #include <QPainter>
 
-ColorPanel::ColorPanel(QWidget* parent) : QFrame(parent) {}
+ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {}
 
-void ColorPanel::setColor(TColor color) {
+void ColorSwatch::setColor(StoredColor color) {
     color_ = color;
     update();
 }
 
-void ColorPanel::paintEvent(QPaintEvent*) {
+void ColorSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     if (const auto shown = toQColor(color_, palette())) {

@@ -1,4 +1,4 @@
-#include "lmd_button.h"
+#include "color_button.h"
 
 #include <QApplication>
 #include <QImage>
@@ -11,22 +11,22 @@
 
 namespace {
 
-TEST(LmdButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
+TEST(ColorButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
     const QColor face = QApplication::palette().color(QPalette::Button);
     struct Case {
         const char* name;
-        TColor before;
-        TColor color;
+        StoredColor before;
+        StoredColor color;
         QColor shown;
     };
     const std::vector<Case> cases{
-        {"plain colour, red in the lowest byte", clBtnFace, 0x00FF8040, QColor(0x40, 0x80, 0xFF)},
-        {"button face after a colour", 255, clBtnFace, face},
-        {"no colour keeps the style's after a colour", 255, clNone, face},
+        {"plain colour, red in the lowest byte", buttonFaceColor, 0x00FF8040, QColor(0x40, 0x80, 0xFF)},
+        {"button face after a colour", 255, buttonFaceColor, face},
+        {"no colour keeps the style's after a colour", 255, noColor, face},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LmdButton button(QStringLiteral("A"), false, nullptr);
+        ColorButton button(QStringLiteral("A"), false, nullptr);
         button.setColor(c.before);
         button.setColor(c.color);
         EXPECT_EQ(button.color(), c.color);
@@ -34,32 +34,32 @@ TEST(LmdButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
     }
 }
 
-TEST(LmdButton, TheLookSwitchesBetweenTwoSharedStyles) {
-    LmdButton first(QStringLiteral("A"), false, nullptr);
-    LmdButton second(QStringLiteral("B"), true, nullptr);
-    EXPECT_FALSE(first.ctlXP());
+TEST(ColorButton, TheLookSwitchesBetweenTwoSharedStyles) {
+    ColorButton first(QStringLiteral("A"), false, nullptr);
+    ColorButton second(QStringLiteral("B"), true, nullptr);
+    EXPECT_FALSE(first.xpLook());
     EXPECT_EQ(first.style()->name(), QStringLiteral("windows"));
-    EXPECT_TRUE(second.ctlXP());
+    EXPECT_TRUE(second.xpLook());
     EXPECT_EQ(second.style()->name(), QStringLiteral("fusion"));
 
-    first.setCtlXP(true);
-    second.setCtlXP(true);
-    EXPECT_TRUE(first.ctlXP());
+    first.setXpLook(true);
+    second.setXpLook(true);
+    EXPECT_TRUE(first.xpLook());
     EXPECT_EQ(first.style()->name(), QStringLiteral("fusion"));
     EXPECT_EQ(first.style(), second.style());
 
-    first.setCtlXP(false);
-    second.setCtlXP(false);
+    first.setXpLook(false);
+    second.setXpLook(false);
     EXPECT_EQ(first.style()->name(), QStringLiteral("windows"));
     EXPECT_EQ(first.style(), second.style());
 }
 
 // Buttons of one colour are drawn with one palette, so the style caches
 // their look once; and the colour is what the button paints.
-TEST(LmdButton, ButtonsOfOneColourShareTheirPaletteAndPaintIt) {
-    LmdButton first(QStringLiteral("A"), false, nullptr);
-    LmdButton second(QStringLiteral("B"), false, nullptr);
-    LmdButton other(QStringLiteral("C"), false, nullptr);
+TEST(ColorButton, ButtonsOfOneColourShareTheirPaletteAndPaintIt) {
+    ColorButton first(QStringLiteral("A"), false, nullptr);
+    ColorButton second(QStringLiteral("B"), false, nullptr);
+    ColorButton other(QStringLiteral("C"), false, nullptr);
     first.setColor(255);
     second.setColor(255);
     other.setColor(0x00FF0000);
@@ -72,7 +72,7 @@ TEST(LmdButton, ButtonsOfOneColourShareTheirPaletteAndPaintIt) {
     EXPECT_EQ(drawn.pixelColor(5, 10), QColor(255, 0, 0));
 }
 
-TEST(LmdButton, EnterAndSpaceClickIt) {
+TEST(ColorButton, EnterAndSpaceClickIt) {
     struct Case {
         const char* name;
         Qt::Key key;
@@ -90,15 +90,15 @@ TEST(LmdButton, EnterAndSpaceClickIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LmdButton button(QStringLiteral("A"), false, nullptr);
+        ColorButton button(QStringLiteral("A"), false, nullptr);
         QSignalSpy clicked(&button, &QPushButton::clicked);
         QTest::keyClick(&button, c.key, c.modifiers);
         EXPECT_EQ(clicked.count(), c.clicks);
     }
 }
 
-TEST(LmdButton, AHeldEnterClicksOnce) {
-    LmdButton button(QStringLiteral("A"), false, nullptr);
+TEST(ColorButton, AHeldEnterClicksOnce) {
+    ColorButton button(QStringLiteral("A"), false, nullptr);
     QSignalSpy clicked(&button, &QPushButton::clicked);
     for (const bool repeated : {false, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "bar_window.h"
 
 #include "about_box.h"
 #include "display.h"
@@ -46,7 +46,7 @@ std::vector<Screen> currentScreens() {
 }
 
 // A separator: its caption in bold on a panel of its colour.
-QLabel* separatorPanel(const QString& caption, TColor color, QWidget* bar) {
+QLabel* separatorPanel(const QString& caption, StoredColor color, QWidget* bar) {
     auto* panel = new QLabel(caption, bar);
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(Qt::AlignCenter);
@@ -64,9 +64,9 @@ QLabel* separatorPanel(const QString& caption, TColor color, QWidget* bar) {
 
 } // namespace
 
-TForm1::TForm1(std::function<bool()> placeRemembered)
+BarWindow::BarWindow(std::function<bool()> placeRemembered)
     : placeRemembered_(std::move(placeRemembered)) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("barWindow"));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Lanyx"));
@@ -76,48 +76,48 @@ TForm1::TForm1(std::function<bool()> placeRemembered)
     setFixedSize(111, 68);
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
-                                    void (TForm1::*handler)()) {
-        auto* button = new LmdButton(caption, false, this);
+                                    void (BarWindow::*handler)()) {
+        auto* button = new ColorButton(caption, false, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(0, top, 50, 20);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    Option = fixedButton("Option", QStringLiteral("Optionen"), 2, &TForm1::OptionClick);
-    About = fixedButton("About", QStringLiteral("Über..."), 24, &TForm1::AboutClick);
-    CloseBut = fixedButton("CloseBut", QStringLiteral("Beenden"), 46, &TForm1::CloseButClick);
+    optionsButton = fixedButton("optionsButton", QStringLiteral("Optionen"), 2, &BarWindow::showOptions);
+    aboutButton = fixedButton("aboutButton", QStringLiteral("Über..."), 24, &BarWindow::showAbout);
+    quitButton = fixedButton("quitButton", QStringLiteral("Beenden"), 46, &BarWindow::savePlaceAndQuit);
 }
 
-void TForm1::FormCreate() {
-    layout_.BarColumnCount = 1;
-    layout_.BarColumnStartNo = 0;
-    layout_.BarColumnLeft = 0;
-    layout_.BarEntryNo = 1;
+void BarWindow::load() {
+    layout_.columnCount = 1;
+    layout_.columnStartEntry = 0;
+    layout_.columnLeft = 0;
+    layout_.nextEntry = 1;
 
     const std::string path = platform::settingsPath();
     int count = 0;
     {
-        const TIniFile ini(path);
-        count = placedEntryCount(ini.readInteger(keys::Anzahl, 0));
+        const IniFile ini(path);
+        count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
         setFixedWidth(
-            widthOr(ini.readInteger(keys::FBreite, defaultClientWidth), defaultClientWidth));
-        layout_.BarButtonWidth =
-            widthOr(ini.readInteger(keys::BBreite, defaultButtonWidth), defaultButtonWidth);
+            widthOr(ini.readInteger(keys::barWidth, defaultClientWidth), defaultClientWidth));
+        layout_.columnWidth =
+            widthOr(ini.readInteger(keys::columnWidth, defaultButtonWidth), defaultButtonWidth);
         // The bar asks for its stored place only when told to; the options
         // window's check box offers it by default.
-        if (ini.readFlag(keys::Position, false))
-            move(ini.readInteger(keys::X, defaultLeft), ini.readInteger(keys::Y, defaultTop));
+        if (ini.readFlag(keys::rememberPlace, false))
+            move(ini.readInteger(keys::left, defaultLeft), ini.readInteger(keys::top, defaultTop));
         else
             move(defaultLeft, defaultTop);
-        for (LmdButton* button : {Option, About, CloseBut}) {
-            button->setCtlXP(ini.readFlag(keys::XPStyle, true));
+        for (ColorButton* button : {optionsButton, aboutButton, quitButton}) {
+            button->setXpLook(ini.readFlag(keys::xpLook, true));
             button->resize(width(), button->height());
         }
     }
 
     for (int n = 1; n <= count; ++n) {
-        const StoredEntry entry = readEntry(TIniFile(path), n, clBtnFace);
-        AddBarEntry(entry.text, entry.link, *entry.color);
+        const StoredEntry entry = readEntry(IniFile(path), n, buttonFaceColor);
+        addEntry(entry.text, entry.link, *entry.color);
     }
 
     fitOnScreen();
@@ -127,14 +127,14 @@ void TForm1::FormCreate() {
 // and a bar taller than the screen would keep the fixed buttons out of
 // reach, with no way back but a text editor. Only the window moves; the
 // stored place stays until it is saved again.
-void TForm1::fitOnScreen() {
+void BarWindow::fitOnScreen() {
     const QRect outer = frameGeometry();
     const ScreenPoint place = reachablePlace({outer.x(), outer.y(), outer.width(), outer.height()},
                                              currentScreens(), {defaultLeft, defaultTop});
     move(place.x, place.y);
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
+void BarWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     // A window manager's frame is known only once it has framed the shown
     // bar; its title bar would push the fixed buttons of a bar that just
@@ -145,32 +145,32 @@ void TForm1::moveEvent(QMoveEvent* event) {
     }
 }
 
-void TForm1::OptionClick() {
+void BarWindow::showOptions() {
     emit optionsRequested();
 }
 
-void TForm1::AboutClick() {
+void BarWindow::showAbout() {
     AboutBox box(this);
     platform::services().runModal(box);
 }
 
-void TForm1::CloseButClick() {
+void BarWindow::savePlaceAndQuit() {
     platform::reportingErrors(this, [this] {
         // What counts is the choice as it stands now, saved or not. A place
         // the platform cannot tell would overwrite the stored one.
         if (placeRemembered_() && platformKnowsWindowPlace()) {
-            TIniFile ini(platform::settingsPath());
-            ini.writeInteger(keys::X, x());
-            ini.writeInteger(keys::Y, y());
+            IniFile ini(platform::settingsPath());
+            ini.writeInteger(keys::left, x());
+            ini.writeInteger(keys::top, y());
             ini.commit();
         }
         close();
     });
 }
 
-void TForm1::AddBarEntry(const QString& Text, const QString& Link, TColor Color) {
+void BarWindow::addEntry(const QString& Text, const QString& Link, StoredColor Color) {
     const EntryKind kind = entryKind(Link);
-    const BarFrame frame{Option->y(), About->y(), CloseBut->y(), width(), height()};
+    const BarFrame frame{optionsButton->y(), aboutButton->y(), quitButton->y(), width(), height()};
     const BarPlacement placed = placeBarEntry(kind, layout_, frame);
 
     if (placed.rect) {
@@ -178,9 +178,9 @@ void TForm1::AddBarEntry(const QString& Text, const QString& Link, TColor Color)
         if (kind == EntryKind::Separator) {
             control = separatorPanel(Text, Color, this);
         } else {
-            auto* button = new LmdButton(Text, CloseBut->ctlXP(), this);
+            auto* button = new ColorButton(Text, quitButton->xpLook(), this);
             connect(button, &QPushButton::clicked, this,
-                    [this, button] { BarButtonClick(button); });
+                    [this, button] { openLink(button); });
             button->setToolTip(Link);
             button->setColor(Color);
             control = button;
@@ -191,19 +191,19 @@ void TForm1::AddBarEntry(const QString& Text, const QString& Link, TColor Color)
     }
 
     layout_ = placed.state;
-    ++layout_.BarEntryNo;
+    ++layout_.nextEntry;
     setFixedSize(placed.frame.clientWidth, placed.frame.clientHeight);
-    Option->setGeometry(0, placed.frame.optionTop, width(), Option->height());
-    About->setGeometry(0, placed.frame.aboutTop, width(), About->height());
-    CloseBut->setGeometry(0, placed.frame.closeButTop, width(), CloseBut->height());
+    optionsButton->setGeometry(0, placed.frame.optionsTop, width(), optionsButton->height());
+    aboutButton->setGeometry(0, placed.frame.aboutTop, width(), aboutButton->height());
+    quitButton->setGeometry(0, placed.frame.quitTop, width(), quitButton->height());
 }
 
-void TForm1::BarButtonClick(QAbstractButton* Sender) {
+void BarWindow::openLink(QAbstractButton* Sender) {
     const LinkParts parts = splitLink(Sender->toolTip());
     platform::services().openLink(this, parts.file, parts.parameters);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void BarWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     // The bar is the main window: closing it ends the program even while
     // the options window is open.

@@ -1,4 +1,4 @@
-#include "tform2.h"
+#include "options_window.h"
 
 #include "entry.h"
 #include "ini_file.h"
@@ -29,22 +29,22 @@ void refuseMove(QWidget* owner, const QString& text) {
 
 // An entry as the moves copy it: a missing key reads as its default, so the
 // entry lands with all three keys wherever it goes.
-StoredEntry movedEntry(const TIniFile& ini, int n) {
-    return readEntry(ini, n, clBtnFace);
+StoredEntry movedEntry(const IniFile& ini, int n) {
+    return readEntry(ini, n, buttonFaceColor);
 }
 
 // Swaps the selected entry with its neighbour step places away (-1 above,
 // 1 below), or refuses at the end of the list or beyond the list's limit,
 // then reloads the list with the moved entry selected.
-void moveSelected(TForm2& form, int step, const QString& refusal) {
-    const int row = selectedIndex(form.ListBox1);
+void moveSelected(OptionsWindow& form, int step, const QString& refusal) {
+    const int row = selectedIndex(form.entryList);
     if (row < 0)
         return askForSelection(&form);
     const int k = row + 1;
     bool moved = false;
     const bool finished = platform::reportingErrors(&form, [&] {
-        TIniFile ini(platform::settingsPath());
-        const std::int32_t count = ini.readInteger(keys::Anzahl, 0);
+        IniFile ini(platform::settingsPath());
+        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
         if (refusedBeyondList(&form, count))
             return;
         // Below, the stored count decides, not the list: the file is what is
@@ -61,28 +61,28 @@ void moveSelected(TForm2& form, int step, const QString& refusal) {
     if (!finished)
         return;
     form.reload();
-    selectRow(*form.ListBox1, moved ? row + step : row);
+    selectRow(*form.entryList, moved ? row + step : row);
 }
 
 } // namespace
 
-void TForm2::LMDButton1Click() {
+void OptionsWindow::moveSelectedUp() {
     moveSelected(*this, -1, QStringLiteral("Dieser Button ist bereits ganz Oben!"));
 }
 
-void TForm2::LMDButton2Click() {
+void OptionsWindow::moveSelectedDown() {
     moveSelected(*this, 1, QStringLiteral("Dieser Button ist bereits ganz Unten!"));
 }
 
-void TForm2::Button5Click() {
-    const int row = selectedIndex(ListBox1);
+void OptionsWindow::deleteSelectedEntry() {
+    const int row = selectedIndex(entryList);
     if (row < 0)
         return askForSelection(this);
     const int k = row + 1;
     bool deleted = false;
     const bool finished = platform::reportingErrors(this, [&] {
-        TIniFile ini(platform::settingsPath());
-        const std::int32_t n = ini.readInteger(keys::Anzahl, 0);
+        IniFile ini(platform::settingsPath());
+        const std::int32_t n = ini.readInteger(keys::entryCount, 0);
         if (refusedBeyondList(this, n))
             return;
         // Each following entry moves down one number; the old last section
@@ -90,17 +90,17 @@ void TForm2::Button5Click() {
         for (std::int32_t b = k; b < n; ++b)
             writeEntry(ini, b, movedEntry(ini, b + 1));
         if (k <= n)
-            ini.writeInteger(keys::Anzahl, n - 1);
+            ini.writeInteger(keys::entryCount, n - 1);
         ini.commit();
         deleted = true;
     });
     if (!finished)
         return;
     if (deleted) {
-        Edit1->clear();
-        Edit2->clear();
+        captionEdit->clear();
+        linkEdit->clear();
     }
     reload();
     if (!deleted)
-        selectRow(*ListBox1, row);
+        selectRow(*entryList, row);
 }

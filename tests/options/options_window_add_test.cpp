@@ -33,7 +33,7 @@ const std::string twoShortcuts = crlf("[Buttons]\nAnzahl=2\n"
 struct Placed {
     QString control;
     QRect geometry;
-    TColor color;
+    StoredColor color;
     bool operator==(const Placed&) const = default;
 };
 
@@ -43,16 +43,16 @@ void PrintTo(const Placed& placed, std::ostream* out) {
          << " colour " << placed.color;
 }
 
-std::vector<Placed> barEntries(const TForm1& bar) {
+std::vector<Placed> barEntries(const BarWindow& bar) {
     std::vector<Placed> entries;
     for (QWidget* child : entryControls(bar)) {
-        if (const auto* button = qobject_cast<LmdButton*>(child))
+        if (const auto* button = qobject_cast<ColorButton*>(child))
             entries.push_back({"button:" + button->text() + " -> " + button->toolTip(),
                                button->geometry(), button->color()});
         else if (const auto* panel = qobject_cast<QLabel*>(child))
             entries.push_back({QStringLiteral("separator:") + panel->text() +
                                    (panel->font().bold() ? " (bold)" : ""),
-                               panel->geometry(), clBtnFace});
+                               panel->geometry(), buttonFaceColor});
     }
     return entries;
 }
@@ -63,8 +63,8 @@ void click(QAbstractButton* button) {
 
 class EntryOperations : public ::testing::Test {
 protected:
-    TForm1& bar() { return windows->bar(); }
-    TForm2& options() { return windows->options(); }
+    BarWindow& bar() { return windows->bar(); }
+    OptionsWindow& options() { return windows->options(); }
 
     // Writes the settings file and starts the two windows as the program does.
     void start(const std::string& settings) {
@@ -87,26 +87,26 @@ protected:
 TEST_F(EntryOperations, AddWritesTheShortcutAndPlacesItBelowTheLastEntry) {
     start(twoShortcuts);
     const std::vector<Placed> before = barEntries(bar());
-    options().Edit1->setText(QStringLiteral("Neu"));
-    options().Edit2->setText(QStringLiteral("/usr/bin/neu /x"));
+    options().captionEdit->setText(QStringLiteral("Neu"));
+    options().linkEdit->setText(QStringLiteral("/usr/bin/neu /x"));
     fake.nextColor = 0x0000FF;
-    click(options().LMDButton4);
+    click(options().pickColorButton);
 
-    click(options().LMDButton7);
+    click(options().addEntryButton);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                         "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
                                         "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
                                         "[Button_3]\nText=Neu\nLink=/usr/bin/neu /x\nColor=255\n"));
     std::vector<Placed> expected = before;
-    expected.push_back({"button:Neu -> /usr/bin/neu /x", QRect(0, 43, 50, 20), clBtnFace});
+    expected.push_back({"button:Neu -> /usr/bin/neu /x", QRect(0, 43, 50, 20), buttonFaceColor});
     EXPECT_EQ(barEntries(bar()), expected);
-    EXPECT_EQ(bar().Option->y(), 69);
-    EXPECT_EQ(bar().layoutState().BarEntryNo, 4);
-    EXPECT_TRUE(options().Edit1->text().isEmpty());
-    EXPECT_TRUE(options().Edit2->text().isEmpty());
-    EXPECT_EQ(options().LMDSimplePanel1->color(), 0x0000FF);
-    EXPECT_EQ(itemsOf(*options().ListBox1), (QStringList{"A", "B", "Neu"}));
+    EXPECT_EQ(bar().optionsButton->y(), 69);
+    EXPECT_EQ(bar().layoutState().nextEntry, 4);
+    EXPECT_TRUE(options().captionEdit->text().isEmpty());
+    EXPECT_TRUE(options().linkEdit->text().isEmpty());
+    EXPECT_EQ(options().colorSwatch->color(), 0x0000FF);
+    EXPECT_EQ(itemsOf(*options().entryList), (QStringList{"A", "B", "Neu"}));
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(fake.errors.empty());
 }
@@ -121,18 +121,18 @@ TEST_F(EntryOperations, AddStoresThePanelsColour) {
         {"colour picked",
          [this] {
              fake.nextColor = 0x00FF00;
-             click(options().LMDButton4);
+             click(options().pickColorButton);
          },
          "Color=65280"},
-        {"separator clicked", [this] { clickRow(*options().ListBox1, 0); }, "Color=536870911"},
+        {"separator clicked", [this] { clickRow(*options().entryList, 0); }, "Color=536870911"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start("[Buttons]\nAnzahl=1\n[Button_1]\nText=\nLink=L_Separator\n");
         c.prepare();
-        options().Edit1->setText(QStringLiteral("Neu"));
-        options().Edit2->clear();
-        click(options().LMDButton7);
+        options().captionEdit->setText(QStringLiteral("Neu"));
+        options().linkEdit->clear();
+        click(options().addEntryButton);
         EXPECT_NE(
             fake.settingsText().find("[Button_2]\r\nText=Neu\r\nLink=\r\n" + c.stored + "\r\n"),
             std::string::npos)
@@ -143,20 +143,20 @@ TEST_F(EntryOperations, AddStoresThePanelsColour) {
 TEST_F(EntryOperations, AddWithoutTextAsksForItAndChangesNothing) {
     start(twoShortcuts);
     const std::vector<Placed> before = barEntries(bar());
-    options().Edit2->setText(QStringLiteral("/usr/bin/neu"));
+    options().linkEdit->setText(QStringLiteral("/usr/bin/neu"));
 
-    click(options().LMDButton7);
+    click(options().addEntryButton);
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("Bitte füllen Sie erst das Formular aus!"));
     EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Fehler"));
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
     EXPECT_EQ(barEntries(bar()), before);
-    EXPECT_EQ(bar().layoutState().BarEntryNo, 3);
-    EXPECT_EQ(options().Edit2->text(), QStringLiteral("/usr/bin/neu"));
+    EXPECT_EQ(bar().layoutState().nextEntry, 3);
+    EXPECT_EQ(options().linkEdit->text(), QStringLiteral("/usr/bin/neu"));
 
-    options().Edit1->setText(QStringLiteral("Neu"));
-    click(options().LMDButton7);
+    options().captionEdit->setText(QStringLiteral("Neu"));
+    click(options().addEntryButton);
     EXPECT_EQ(barEntries(bar()).back().geometry, QRect(0, 43, 50, 20));
 }
 
@@ -164,18 +164,18 @@ TEST_F(EntryOperations, AddWithoutTextAsksForItAndChangesNothing) {
 TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
     start(twoShortcuts);
     const auto addShortcut = [this](const char* text) {
-        options().Edit1->setText(QString::fromUtf8(text));
-        options().Edit2->setText(QStringLiteral("/bin/") + QString::fromUtf8(text));
-        click(options().LMDButton7);
+        options().captionEdit->setText(QString::fromUtf8(text));
+        options().linkEdit->setText(QStringLiteral("/bin/") + QString::fromUtf8(text));
+        click(options().addEntryButton);
     };
     addShortcut("C");
     addShortcut("D");
-    options().Edit1->setText(QStringLiteral("Gruppe"));
-    click(options().LMDButton8);
-    click(options().LMDButton11);
+    options().captionEdit->setText(QStringLiteral("Gruppe"));
+    click(options().addSeparatorButton);
+    click(options().addColumnBreakButton);
     addShortcut("E");
-    options().Edit1->clear();
-    click(options().LMDButton8);
+    options().captionEdit->clear();
+    click(options().addSeparatorButton);
     addShortcut("F");
 
     const std::vector<Placed> live = barEntries(bar());
@@ -184,8 +184,8 @@ TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
     EXPECT_EQ(live[5].geometry, QRect(52, 3, 50, 20)) << "row 1 of the new column";
     EXPECT_EQ(live[6].geometry, QRect(52, 25, 50, 16)) << "the empty separator in row 2";
     EXPECT_EQ(live[7].geometry, QRect(52, 43, 50, 20)) << "row 3, below it";
-    EXPECT_EQ(bar().layoutState().BarEntryNo, 10);
-    EXPECT_EQ(itemsOf(*options().ListBox1),
+    EXPECT_EQ(bar().layoutState().nextEntry, 10);
+    EXPECT_EQ(itemsOf(*options().entryList),
               (QStringList{"A", "B", "C", "D", "Gruppe", "Neue Spalte", "E", "======", "F"}));
 
     const QSize liveSize = bar().size();
@@ -194,7 +194,7 @@ TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
     // colour, which is the untouched panel's face colour here.
     EXPECT_EQ(barEntries(bar()), live);
     EXPECT_EQ(bar().size(), liveSize);
-    EXPECT_EQ(bar().layoutState().BarEntryNo, 10);
+    EXPECT_EQ(bar().layoutState().nextEntry, 10);
 }
 
 struct SeparatorCase {
@@ -207,10 +207,10 @@ TEST_F(EntryOperations, SeparatorIsWrittenWithoutColourAndPlacedBold) {
          {SeparatorCase{"Gruppe", "Gruppe"}, SeparatorCase{"", "======"}}) {
         SCOPED_TRACE(c.typed);
         start(twoShortcuts);
-        options().Edit1->setText(QString::fromUtf8(c.typed));
-        options().Edit2->setText(QStringLiteral("bleibt"));
+        options().captionEdit->setText(QString::fromUtf8(c.typed));
+        options().linkEdit->setText(QStringLiteral("bleibt"));
 
-        click(options().LMDButton8);
+        click(options().addSeparatorButton);
 
         EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                             "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
@@ -219,21 +219,21 @@ TEST_F(EntryOperations, SeparatorIsWrittenWithoutColourAndPlacedBold) {
                                             std::string(c.typed) + "\nLink=L_Separator\n"));
         EXPECT_EQ(barEntries(bar()).back(),
                   (Placed{"separator:" + QString::fromUtf8(c.typed) + " (bold)",
-                          QRect(0, 45, 50, 16), clBtnFace}));
-        EXPECT_EQ(bar().layoutState().BarEntryNo, 4);
-        EXPECT_EQ(options().Edit1->text(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(options().Edit2->text(), QStringLiteral("bleibt"));
-        EXPECT_EQ(itemsOf(*options().ListBox1).last(), c.listed);
+                          QRect(0, 45, 50, 16), buttonFaceColor}));
+        EXPECT_EQ(bar().layoutState().nextEntry, 4);
+        EXPECT_EQ(options().captionEdit->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(options().linkEdit->text(), QStringLiteral("bleibt"));
+        EXPECT_EQ(itemsOf(*options().entryList).last(), c.listed);
     }
 }
 
 TEST_F(EntryOperations, NewColumnIsWrittenAndMovesTheNextShortcutToARowOne) {
     start(twoShortcuts);
     const std::vector<Placed> before = barEntries(bar());
-    options().Edit1->setText(QStringLiteral("getippt"));
-    options().Edit2->setText(QStringLiteral("bleibt"));
+    options().captionEdit->setText(QStringLiteral("getippt"));
+    options().linkEdit->setText(QStringLiteral("bleibt"));
 
-    click(options().LMDButton11);
+    click(options().addColumnBreakButton);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                         "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
@@ -241,15 +241,15 @@ TEST_F(EntryOperations, NewColumnIsWrittenAndMovesTheNextShortcutToARowOne) {
                                         "[Button_3]\nText=Neue Spalte\nLink=S_Separator\n"));
     EXPECT_EQ(barEntries(bar()), before);
     EXPECT_EQ(bar().width(), 106);
-    EXPECT_EQ(bar().layoutState().BarColumnCount, 2);
-    EXPECT_EQ(bar().layoutState().BarEntryNo, 4);
-    EXPECT_EQ(options().Edit1->text(), QStringLiteral("getippt"));
-    EXPECT_EQ(options().Edit2->text(), QStringLiteral("bleibt"));
-    EXPECT_EQ(itemsOf(*options().ListBox1).last(), QStringLiteral("Neue Spalte"));
+    EXPECT_EQ(bar().layoutState().columnCount, 2);
+    EXPECT_EQ(bar().layoutState().nextEntry, 4);
+    EXPECT_EQ(options().captionEdit->text(), QStringLiteral("getippt"));
+    EXPECT_EQ(options().linkEdit->text(), QStringLiteral("bleibt"));
+    EXPECT_EQ(itemsOf(*options().entryList).last(), QStringLiteral("Neue Spalte"));
 
-    click(options().LMDButton7);
+    click(options().addEntryButton);
     EXPECT_EQ(barEntries(bar()).back(),
-              (Placed{"button:getippt -> bleibt", QRect(52, 3, 50, 20), clBtnFace}));
+              (Placed{"button:getippt -> bleibt", QRect(52, 3, 50, 20), buttonFaceColor}));
 }
 
 // A delete leaves the former last section behind, colour and all.
@@ -257,7 +257,7 @@ TEST_F(EntryOperations, SeparatorInALeftBehindSectionKeepsItsColour) {
     start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"
                "[Button_2]\nText=Alt\nLink=alt\nColor=255\n"));
 
-    click(options().LMDButton8);
+    click(options().addSeparatorButton);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                                         "[Button_2]\nText=\nLink=L_Separator\nColor=255\n"));
@@ -267,47 +267,47 @@ TEST_F(EntryOperations, ChangeRewritesTheSelectedEntryOnlyInTheFile) {
     start(crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                "[Button_2]\nText=\nLink=L_Separator\n"));
     const std::vector<Placed> before = barEntries(bar());
-    clickRow(*options().ListBox1, 1);
-    options().Edit1->setText(QStringLiteral("Gruppe"));
+    clickRow(*options().entryList, 1);
+    options().captionEdit->setText(QStringLiteral("Gruppe"));
 
-    click(options().LMDButton6);
+    click(options().changeEntryButton);
 
     EXPECT_EQ(fake.settingsText(),
               crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                    "[Button_2]\nText=Gruppe\nLink=L_Separator\nColor=536870911\n"));
     EXPECT_EQ(barEntries(bar()), before);
-    EXPECT_EQ(bar().layoutState().BarEntryNo, 3);
-    EXPECT_TRUE(options().Edit1->text().isEmpty());
-    EXPECT_TRUE(options().Edit2->text().isEmpty());
-    EXPECT_EQ(options().LMDSimplePanel1->color(), clNone);
-    EXPECT_EQ(itemsOf(*options().ListBox1), (QStringList{"A", "Gruppe"}));
-    EXPECT_TRUE(options().ListBox1->selectedItems().isEmpty());
+    EXPECT_EQ(bar().layoutState().nextEntry, 3);
+    EXPECT_TRUE(options().captionEdit->text().isEmpty());
+    EXPECT_TRUE(options().linkEdit->text().isEmpty());
+    EXPECT_EQ(options().colorSwatch->color(), noColor);
+    EXPECT_EQ(itemsOf(*options().entryList), (QStringList{"A", "Gruppe"}));
+    EXPECT_TRUE(options().entryList->selectedItems().isEmpty());
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(EntryOperations, ChangeWithoutTextWritesNothingAndSaysNothing) {
     start(twoShortcuts);
-    clickRow(*options().ListBox1, 0);
-    options().Edit1->clear();
+    clickRow(*options().entryList, 0);
+    options().captionEdit->clear();
 
-    click(options().LMDButton6);
+    click(options().changeEntryButton);
 
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_TRUE(options().ListBox1->selectedItems().isEmpty()) << "the list is reloaded";
+    EXPECT_TRUE(options().entryList->selectedItems().isEmpty()) << "the list is reloaded";
 }
 
 TEST_F(EntryOperations, ChangeWithNothingSelectedAsksForASelection) {
     start(twoShortcuts);
-    options().Edit1->setText(QStringLiteral("Neu"));
+    options().captionEdit->setText(QStringLiteral("Neu"));
 
-    click(options().LMDButton6);
+    click(options().changeEntryButton);
 
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("Bitte wählen Sie erst einen Button aus!"));
     EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Fehler"));
-    EXPECT_EQ(options().Edit1->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(options().captionEdit->text(), QStringLiteral("Neu"));
 }
 
 // The file refuses the first write (read-only) or the commit (a full disk,
@@ -318,22 +318,22 @@ TEST_F(EntryOperations, ChangeWithNothingSelectedAsksForASelection) {
 TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
     const struct {
         const char* name;
-        LmdButton* TForm2::*button;
+        ColorButton* OptionsWindow::*button;
     } cases[] = {
-        {"add", &TForm2::LMDButton7},
-        {"change", &TForm2::LMDButton6},
-        {"separator", &TForm2::LMDButton8},
-        {"new column", &TForm2::LMDButton11},
+        {"add", &OptionsWindow::addEntryButton},
+        {"change", &OptionsWindow::changeEntryButton},
+        {"separator", &OptionsWindow::addSeparatorButton},
+        {"new column", &OptionsWindow::addColumnBreakButton},
     };
     for (const bool diskFull : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (diskFull ? ", disk full" : ", read-only"));
             start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"));
-            clickRow(*options().ListBox1, 0);
-            options().Edit1->setText(QStringLiteral("Neu"));
-            options().Edit2->setText(QStringLiteral("neu"));
+            clickRow(*options().entryList, 0);
+            options().captionEdit->setText(QStringLiteral("Neu"));
+            options().linkEdit->setText(QStringLiteral("neu"));
             const std::vector<Placed> before = barEntries(bar());
-            const int entryNo = bar().layoutState().BarEntryNo;
+            const int entryNo = bar().layoutState().nextEntry;
             fake.writeSettings(twoShortcuts);
             if (!diskFull)
                 fake.makeSettingsReadOnly();
@@ -350,10 +350,10 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
                           "In " + fake.settingsFile() + " kann nicht geschrieben werden")}));
             EXPECT_EQ(fake.settingsText(), twoShortcuts);
             EXPECT_EQ(barEntries(bar()), before);
-            EXPECT_EQ(bar().layoutState().BarEntryNo, entryNo);
-            EXPECT_EQ(options().Edit1->text(), QStringLiteral("Neu"));
-            EXPECT_EQ(options().Edit2->text(), QStringLiteral("neu"));
-            EXPECT_EQ(itemsOf(*options().ListBox1), QStringList{"A"});
+            EXPECT_EQ(bar().layoutState().nextEntry, entryNo);
+            EXPECT_EQ(options().captionEdit->text(), QStringLiteral("Neu"));
+            EXPECT_EQ(options().linkEdit->text(), QStringLiteral("neu"));
+            EXPECT_EQ(itemsOf(*options().entryList), QStringList{"A"});
             std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_write,
                                          std::filesystem::perm_options::add);
         }
@@ -369,8 +369,8 @@ TEST_F(EntryOperations, AltSAddsASeparator) {
     QTest::keyClick(&options(), Qt::Key_S, Qt::AltModifier);
 
     // An accelerator presses its button visibly, which clicks a moment later.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return bar().layoutState().BarEntryNo == 4; }));
-    EXPECT_EQ(itemsOf(*options().ListBox1).last(), QStringLiteral("======"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return bar().layoutState().nextEntry == 4; }));
+    EXPECT_EQ(itemsOf(*options().entryList).last(), QStringLiteral("======"));
     EXPECT_TRUE(fake.startedPrograms.empty());
 }
 

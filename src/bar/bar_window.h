@@ -2,7 +2,7 @@
 
 #include "bar_layout.h"
 #include "colors.h"
-#include "lmd_button.h"
+#include "color_button.h"
 
 #include <QWidget>
 
@@ -12,26 +12,26 @@ class QAbstractButton;
 
 // The bar: a narrow tool window above all others with a button per entry
 // and the three fixed buttons below them.
-class TForm1 : public QWidget {
+class BarWindow : public QWidget {
     Q_OBJECT
 public:
     // placeRemembered tells, when "Beenden" is clicked, whether the bar's
     // place is to be saved.
-    explicit TForm1(std::function<bool()> placeRemembered);
+    explicit BarWindow(std::function<bool()> placeRemembered);
 
-    LmdButton* Option;
-    LmdButton* About;
-    LmdButton* CloseBut;
+    ColorButton* optionsButton;
+    ColorButton* aboutButton;
+    ColorButton* quitButton;
 
-    void FormCreate();
-    void OptionClick();
-    void AboutClick();
-    void CloseButClick();
+    void load();
+    void showOptions();
+    void showAbout();
+    void savePlaceAndQuit();
 
-    // Places one entry at the row that BarEntryNo gives and advances
-    // BarEntryNo to the next row.
-    void AddBarEntry(const QString& Text, const QString& Link, TColor Color);
-    void BarButtonClick(QAbstractButton* Sender);
+    // Places one entry at the row that nextEntry gives and advances
+    // nextEntry to the next row.
+    void addEntry(const QString& Text, const QString& Link, StoredColor Color);
+    void openLink(QAbstractButton* Sender);
 
     const BarState& layoutState() const { return layout_; }
 

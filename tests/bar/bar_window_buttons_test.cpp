@@ -20,8 +20,8 @@ namespace {
 struct ShownBar {
     FakeServices fake;
     std::optional<ProgramWindows> windows;
-    TForm1* bar = nullptr;
-    TForm2* options = nullptr;
+    BarWindow* bar = nullptr;
+    OptionsWindow* options = nullptr;
 
     explicit ShownBar(const std::optional<std::string>& settings = std::nullopt) {
         if (settings)
@@ -48,9 +48,9 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShownBar shown(storedPlace);
-        shown.options->LMDCheckBox1->setChecked(c.ticked);
+        shown.options->rememberPlaceCheck->setChecked(c.ticked);
         shown.bar->move(c.place);
-        shown.bar->CloseButClick();
+        shown.bar->savePlaceAndQuit();
 
         EXPECT_FALSE(shown.bar->isVisible());
         EXPECT_TRUE(shown.fake.errors.empty());
@@ -58,16 +58,16 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
             EXPECT_EQ(shown.fake.settingsText(), storedPlace);
             continue;
         }
-        const TIniFile ini(shown.fake.settingsFile());
-        EXPECT_EQ(ini.readText(keys::X, {}), QString::number(c.place.x()));
-        EXPECT_EQ(ini.readText(keys::Y, {}), QString::number(c.place.y()));
+        const IniFile ini(shown.fake.settingsFile());
+        EXPECT_EQ(ini.readText(keys::left, {}), QString::number(c.place.x()));
+        EXPECT_EQ(ini.readText(keys::top, {}), QString::number(c.place.y()));
     }
 }
 
 TEST(BarButtons, BeendenUntickedCreatesNoFile) {
     ShownBar shown;
-    shown.options->LMDCheckBox1->setChecked(false);
-    shown.bar->CloseButClick();
+    shown.options->rememberPlaceCheck->setChecked(false);
+    shown.bar->savePlaceAndQuit();
     EXPECT_FALSE(shown.bar->isVisible());
     EXPECT_FALSE(std::filesystem::exists(shown.fake.settingsFile()));
 }
@@ -75,9 +75,9 @@ TEST(BarButtons, BeendenUntickedCreatesNoFile) {
 TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
     ShownBar shown(storedPlace);
     shown.fake.makeSettingsReadOnly();
-    shown.options->LMDCheckBox1->setChecked(true);
+    shown.options->rememberPlaceCheck->setChecked(true);
     shown.bar->move(320, 140);
-    shown.bar->CloseButClick();
+    shown.bar->savePlaceAndQuit();
 
     const QString path = QString::fromStdString(platform::settingsPath());
     EXPECT_EQ(
@@ -89,7 +89,7 @@ TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
 
 TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
     ShownBar shown(storedPlace);
-    shown.options->LMDCheckBox1->setChecked(true);
+    shown.options->rememberPlaceCheck->setChecked(true);
     shown.bar->move(320, 140);
     shown.bar->close();
     EXPECT_FALSE(shown.bar->isVisible());
@@ -98,9 +98,9 @@ TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
 
 TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
     ShownBar shown;
-    shown.options->LMDCheckBox1->setChecked(false);
+    shown.options->rememberPlaceCheck->setChecked(false);
     shown.options->show();
-    QTimer::singleShot(0, shown.bar, &TForm1::CloseButClick);
+    QTimer::singleShot(0, shown.bar, &BarWindow::savePlaceAndQuit);
     // Only a way out should the bar fail to end the loop; it dies with the test.
     QTimer guard;
     guard.setSingleShot(true);
@@ -112,20 +112,20 @@ TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
 TEST(BarButtons, OptionenShowsTheOptionsWindow) {
     ShownBar shown;
     ASSERT_FALSE(shown.options->isVisible());
-    shown.bar->OptionClick();
+    shown.bar->showOptions();
     EXPECT_TRUE(shown.options->isVisible());
 }
 
 TEST(BarButtons, UeberShowsTheAboutBoxModally) {
     ShownBar shown;
-    shown.bar->AboutClick();
+    shown.bar->showAbout();
     EXPECT_EQ(shown.fake.modalDialogTitles,
               std::vector<QString>{QStringLiteral("Über das Programm")});
 }
 
 TEST(AboutBox, ShowsTheProgramsNamesAndDescription) {
     const AboutBox box;
-    EXPECT_EQ(box.objectName(), QStringLiteral("LMDAboutDlg1"));
+    EXPECT_EQ(box.objectName(), QStringLiteral("aboutBox"));
     const auto text = [&box](const char* name) {
         const auto* label = box.findChild<QLabel*>(QLatin1String(name));
         return label ? label->text() : QStringLiteral("<missing>");

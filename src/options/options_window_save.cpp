@@ -1,4 +1,4 @@
-#include "tform2.h"
+#include "options_window.h"
 
 #include "display.h"
 #include "ini_file.h"
@@ -7,23 +7,23 @@
 
 #include <QCoreApplication>
 
-void TForm2::Button4Click() {
+void OptionsWindow::saveAndRestart() {
     const bool saved = platform::reportingErrors(this, [this] {
-        TIniFile ini(platform::settingsPath());
+        IniFile ini(platform::settingsPath());
         // A place the platform cannot tell would overwrite the stored one.
         if (platformKnowsWindowPlace()) {
             const QPoint place = barPlace_();
-            ini.writeInteger(keys::X, place.x());
-            ini.writeInteger(keys::Y, place.y());
+            ini.writeInteger(keys::left, place.x());
+            ini.writeInteger(keys::top, place.y());
         }
         // One field is both the bar's width before any column break and the
         // width of its buttons and columns.
-        const int width = SpinEdit1->number();
-        ini.writeInteger(keys::FBreite, width);
-        ini.writeInteger(keys::BBreite, width);
-        ini.writeInteger(keys::BpS, SpinEdit2->number());
-        ini.writeFlag(keys::Position, LMDCheckBox1->isChecked());
-        ini.writeFlag(keys::XPStyle, LMDCheckBox2->isChecked());
+        const int width = columnWidthSpin->number();
+        ini.writeInteger(keys::barWidth, width);
+        ini.writeInteger(keys::columnWidth, width);
+        ini.writeInteger(keys::buttonsPerColumn, buttonsPerColumnSpin->number());
+        ini.writeFlag(keys::rememberPlace, rememberPlaceCheck->isChecked());
+        ini.writeFlag(keys::xpLook, xpLookCheck->isChecked());
         ini.commit();
     });
     // The restart comes only after the access above is committed, so that

@@ -31,40 +31,40 @@ std::string entriesFile(int count, std::string_view letters) {
     return text;
 }
 
-QStringList barCaptions(const TForm1& bar) {
+QStringList barCaptions(const BarWindow& bar) {
     QStringList captions;
-    for (LmdButton* button : shortcutButtons(bar))
+    for (ColorButton* button : shortcutButtons(bar))
         captions << button->text();
     return captions;
 }
 
 enum class Operation { Up, Down, Delete };
 
-void press(TForm2& options, Operation operation) {
+void press(OptionsWindow& options, Operation operation) {
     switch (operation) {
     case Operation::Up:
-        return options.LMDButton1->click();
+        return options.moveUpButton->click();
     case Operation::Down:
-        return options.LMDButton2->click();
+        return options.moveDownButton->click();
     case Operation::Delete:
-        return options.LMDButton9->click();
+        return options.deleteButton->click();
     }
 }
 
 // Selects a row as the user does, which shows the entry in the fields, and
 // then types over the text field so that a later refill would show.
-void chooseAsUser(TForm2& options, int row) {
+void chooseAsUser(OptionsWindow& options, int row) {
     if (row >= 0)
-        options.ListBox1->setCurrentRow(row);
-    options.Edit1->setText(QStringLiteral("getippt"));
-    options.Edit2->setText(QStringLiteral("getippt.exe"));
-    options.LMDSimplePanel1->setColor(0x123456);
+        options.entryList->setCurrentRow(row);
+    options.captionEdit->setText(QStringLiteral("getippt"));
+    options.linkEdit->setText(QStringLiteral("getippt.exe"));
+    options.colorSwatch->setColor(0x123456);
 }
 
 class MovesAndDeletes : public ::testing::Test {
 protected:
-    TForm1& bar() { return windows->bar(); }
-    TForm2& options() { return windows->options(); }
+    BarWindow& bar() { return windows->bar(); }
+    OptionsWindow& options() { return windows->options(); }
 
     void start(const std::string& settings) {
         fake.writeSettings(settings);
@@ -119,8 +119,8 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
         QStringList expectedItems;
         for (int i = 0; i < c.countAfter; ++i)
             expectedItems << QString(QChar(c.entriesAfter[i]));
-        EXPECT_EQ(itemsOf(*options().ListBox1), expectedItems);
-        EXPECT_EQ(selectedIndex(options().ListBox1), c.selectedAfter);
+        EXPECT_EQ(itemsOf(*options().entryList), expectedItems);
+        EXPECT_EQ(selectedIndex(options().entryList), c.selectedAfter);
         if (c.message) {
             ASSERT_EQ(fake.messages.size(), 1u);
             EXPECT_EQ(fake.messages[0].text, QString::fromUtf8(c.message));
@@ -133,12 +133,12 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
         // The program's own selection shows nothing new in the fields; only
         // a delete empties text and link.
         const bool deleted = c.operation == Operation::Delete && c.selected >= 0;
-        EXPECT_EQ(options().Edit1->text(), deleted ? QString() : QStringLiteral("getippt"));
-        EXPECT_EQ(options().Edit2->text(), deleted ? QString() : QStringLiteral("getippt.exe"));
-        EXPECT_EQ(options().LMDSimplePanel1->color(), 0x123456);
+        EXPECT_EQ(options().captionEdit->text(), deleted ? QString() : QStringLiteral("getippt"));
+        EXPECT_EQ(options().linkEdit->text(), deleted ? QString() : QStringLiteral("getippt.exe"));
+        EXPECT_EQ(options().colorSwatch->color(), 0x123456);
 
         EXPECT_EQ(barCaptions(bar()), (QStringList{"A", "B", "C"}));
-        EXPECT_EQ(bar().layoutState().BarEntryNo, 4);
+        EXPECT_EQ(bar().layoutState().nextEntry, 4);
 
         windows.reset();
         fake.messages.clear();
@@ -147,7 +147,7 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
 
 TEST_F(MovesAndDeletes, DeletedEntryStillLaunchesFromTheBar) {
     start(entriesFile(3, "ABC"));
-    options().ListBox1->setCurrentRow(1);
+    options().entryList->setCurrentRow(1);
     press(options(), Operation::Delete);
 
     shortcutButtons(bar()).at(1)->click();
@@ -161,11 +161,11 @@ TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
     start("[Buttons]\r\nAnzahl=2\r\n"
           "[Button_1]\r\nText=\r\nLink=L_Separator\r\n"
           "[Button_2]\r\nLink=x.exe\r\nColor=255\r\n");
-    options().ListBox1->setCurrentRow(0);
+    options().entryList->setCurrentRow(0);
 
     press(options(), Operation::Down);
 
-    TIniFile ini(fake.settingsFile());
+    IniFile ini(fake.settingsFile());
     const QString absent = QStringLiteral("<absent>");
     EXPECT_EQ(ini.readText(keys::entryText(1), absent), QStringLiteral("Leer"));
     EXPECT_EQ(ini.readText(keys::entryLink(1), absent), QStringLiteral("x.exe"));
@@ -173,17 +173,17 @@ TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
     EXPECT_EQ(ini.readText(keys::entryText(2), absent), QString());
     EXPECT_EQ(ini.readText(keys::entryLink(2), absent), QStringLiteral("L_Separator"));
     EXPECT_EQ(ini.readText(keys::entryColor(2), absent), QStringLiteral("-16777201"));
-    EXPECT_EQ(itemsOf(*options().ListBox1), (QStringList{"Leer", "======"}));
+    EXPECT_EQ(itemsOf(*options().entryList), (QStringList{"Leer", "======"}));
 }
 
 TEST_F(MovesAndDeletes, OnlyEntryDeletedLeavesItsSectionAndCountZero) {
     start(entriesFile(1, "A"));
-    options().ListBox1->setCurrentRow(0);
+    options().entryList->setCurrentRow(0);
 
     press(options(), Operation::Delete);
 
     EXPECT_EQ(fake.settingsText(), entriesFile(0, "A"));
-    EXPECT_EQ(options().ListBox1->count(), 0);
+    EXPECT_EQ(options().entryList->count(), 0);
 }
 
 struct RefusedCase {
@@ -217,10 +217,10 @@ TEST_F(MovesAndDeletes, RefusedOperationWritesNothing) {
     for (const RefusedCase& c : refusedCases) {
         SCOPED_TRACE(c.name);
         start(c.settings);
-        const QStringList itemsBefore = itemsOf(*options().ListBox1);
+        const QStringList itemsBefore = itemsOf(*options().entryList);
         const QStringList barBefore = barCaptions(bar());
-        options().ListBox1->setCurrentRow(c.selected);
-        const QString shownText = options().Edit1->text();
+        options().entryList->setCurrentRow(c.selected);
+        const QString shownText = options().captionEdit->text();
         if (c.readOnly)
             chmod(fake.settingsFile().c_str(), 0444);
         {
@@ -235,9 +235,9 @@ TEST_F(MovesAndDeletes, RefusedOperationWritesNothing) {
         EXPECT_EQ(fake.errors[0], QString::fromStdString("In " + fake.settingsFile() +
                                                          " kann nicht geschrieben werden"));
         // The operation ended at the refusal: no reload, fields as they were.
-        EXPECT_EQ(itemsOf(*options().ListBox1), itemsBefore);
-        EXPECT_EQ(selectedIndex(options().ListBox1), c.selected);
-        EXPECT_EQ(options().Edit1->text(), shownText);
+        EXPECT_EQ(itemsOf(*options().entryList), itemsBefore);
+        EXPECT_EQ(selectedIndex(options().entryList), c.selected);
+        EXPECT_EQ(options().captionEdit->text(), shownText);
         EXPECT_EQ(barCaptions(bar()), barBefore);
 
         windows.reset();

@@ -45,14 +45,14 @@ std::string savedOptions(int x, int y, int width, int perColumn, bool position, 
 }
 
 // Types into a spin field's text as the user does.
-void typeInto(SpinEdit* field, const QString& text) {
+void typeInto(NumberSpinBox* field, const QString& text) {
     field->findChild<QLineEdit*>()->setText(text);
 }
 
 class Closing : public ::testing::Test {
 protected:
-    TForm1& bar() { return windows->bar(); }
-    TForm2& options() { return windows->options(); }
+    BarWindow& bar() { return windows->bar(); }
+    OptionsWindow& options() { return windows->options(); }
 
     void start() {
         windows.emplace();
@@ -88,13 +88,13 @@ TEST_F(Closing, SavesTheOptionsThenRestartsAndEnds) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(fake.settingsFile());
         start();
-        options().LMDCheckBox1->setChecked(c.positionTicked);
-        options().LMDCheckBox2->setChecked(c.xpTicked);
-        options().SpinEdit1->setValue(c.widthBefore);
+        options().rememberPlaceCheck->setChecked(c.positionTicked);
+        options().xpLookCheck->setChecked(c.xpTicked);
+        options().columnWidthSpin->setValue(c.widthBefore);
         if (c.widthTyped)
-            typeInto(options().SpinEdit1, QString::fromUtf8(c.widthTyped));
+            typeInto(options().columnWidthSpin, QString::fromUtf8(c.widthTyped));
 
-        EXPECT_TRUE(endsApplication([this] { options().LMDButton10->click(); }));
+        EXPECT_TRUE(endsApplication([this] { options().saveAndRestartButton->click(); }));
 
         // The order of the writes shows in a fresh file: keys and sections
         // are appended as they are first written.
@@ -114,7 +114,7 @@ TEST_F(Closing, HiddenFieldIsWrittenBack) {
     fake.writeSettings("[Ansicht]\r\nBpS=500\r\n");
     start();
 
-    options().LMDButton10->click();
+    options().saveAndRestartButton->click();
 
     EXPECT_NE(fake.settingsText().find("BpS=150\r\n"), std::string::npos);
 }
@@ -124,13 +124,13 @@ TEST_F(Closing, HiddenFieldIsWrittenBack) {
 TEST_F(Closing, EmptiedWidthIsFiftyWhenTheFieldLosesTheFocus) {
     start();
     QApplication::setActiveWindow(&options());
-    options().SpinEdit1->setValue(80);
-    options().SpinEdit1->setFocus();
-    typeInto(options().SpinEdit1, QString());
+    options().columnWidthSpin->setValue(80);
+    options().columnWidthSpin->setFocus();
+    typeInto(options().columnWidthSpin, QString());
 
-    QTest::mouseClick(options().LMDButton10, Qt::LeftButton);
+    QTest::mouseClick(options().saveAndRestartButton, Qt::LeftButton);
 
-    EXPECT_EQ(options().SpinEdit1->text(), QStringLiteral("50"));
+    EXPECT_EQ(options().columnWidthSpin->text(), QStringLiteral("50"));
     EXPECT_EQ(fake.settingsText(), savedOptions(812, 140, 50, 50, true, true));
 }
 
@@ -138,7 +138,7 @@ TEST_F(Closing, FailedRestartIsReportedAndTheProgramStays) {
     start();
     fake.startFailure = QStringLiteral("Datei nicht gefunden");
 
-    EXPECT_FALSE(endsApplication([this] { options().LMDButton10->click(); }));
+    EXPECT_FALSE(endsApplication([this] { options().saveAndRestartButton->click(); }));
 
     EXPECT_EQ(fake.errors,
               (std::vector<QString>{"lx kann nicht gestartet werden: Datei nicht gefunden"}));
@@ -155,7 +155,7 @@ TEST_F(Closing, NewInstanceFindsTheSettingsFileFree) {
     std::optional<claim::SettingsClaim::Outcome> found;
     fake.newInstance = [&] { found = newClaim.take(); };
 
-    EXPECT_TRUE(endsApplication([this] { options().LMDButton10->click(); }));
+    EXPECT_TRUE(endsApplication([this] { options().saveAndRestartButton->click(); }));
 
     EXPECT_EQ(found, claim::SettingsClaim::Outcome::Taken);
 }
@@ -174,7 +174,7 @@ TEST_F(Closing, RefusedWriteStartsNothing) {
             std::optional<FileSizeLimit> limit;
             if (diskFull)
                 limit.emplace(stored.size() + 5);
-            EXPECT_FALSE(endsApplication([this] { options().LMDButton10->click(); }));
+            EXPECT_FALSE(endsApplication([this] { options().saveAndRestartButton->click(); }));
         }
 
         EXPECT_EQ(fake.errors,
@@ -196,7 +196,7 @@ TEST_F(Closing, StoredWidthOfZeroOrLessIsSavedAsFifty) {
     fake.writeSettings("[Ansicht]\r\nFBreite=0\r\nBBreite=-5\r\n");
     start();
 
-    EXPECT_TRUE(endsApplication([this] { options().LMDButton10->click(); }));
+    EXPECT_TRUE(endsApplication([this] { options().saveAndRestartButton->click(); }));
 
     EXPECT_EQ(fake.settingsText(), "[Ansicht]\r\nFBreite=50\r\nBBreite=50\r\nBpS=50\r\n"
                                    "Position=1\r\nXPStyle=1\r\n"
@@ -208,21 +208,21 @@ TEST_F(Closing, CloseBoxOnlyHidesAndOptionenShowsTheWindowAsItWas) {
                                "[Button_2]\r\nText=B\r\n";
     fake.writeSettings(stored);
     start();
-    options().ListBox1->setCurrentRow(1);
-    options().Edit1->setText(QStringLiteral("getippt"));
-    options().LMDCheckBox2->setChecked(false);
+    options().entryList->setCurrentRow(1);
+    options().captionEdit->setText(QStringLiteral("getippt"));
+    options().xpLookCheck->setChecked(false);
 
     EXPECT_FALSE(endsApplication([this] { options().close(); }));
     EXPECT_FALSE(options().isVisible());
     EXPECT_TRUE(bar().isVisible());
 
-    bar().Option->click();
+    bar().optionsButton->click();
 
     EXPECT_TRUE(options().isVisible());
-    EXPECT_EQ(options().ListBox1->currentRow(), 1);
-    EXPECT_TRUE(options().ListBox1->item(1)->isSelected());
-    EXPECT_EQ(options().Edit1->text(), QStringLiteral("getippt"));
-    EXPECT_FALSE(options().LMDCheckBox2->isChecked());
+    EXPECT_EQ(options().entryList->currentRow(), 1);
+    EXPECT_TRUE(options().entryList->item(1)->isSelected());
+    EXPECT_EQ(options().captionEdit->text(), QStringLiteral("getippt"));
+    EXPECT_FALSE(options().xpLookCheck->isChecked());
     EXPECT_EQ(fake.settingsText(), stored);
     EXPECT_TRUE(fake.startedPrograms.empty());
 }
@@ -232,20 +232,20 @@ TEST_F(Closing, CloseBoxOnlyHidesAndOptionenShowsTheWindowAsItWas) {
 // handlers wrote them.
 TEST_F(Closing, AddsThenSchliessenWriteTheWholeFile) {
     start();
-    const auto add = [this](const char* text, const char* link, LmdButton* TForm2::*button) {
-        options().Edit1->setText(QString::fromUtf8(text));
-        options().Edit2->setText(QString::fromUtf8(link));
+    const auto add = [this](const char* text, const char* link, ColorButton* OptionsWindow::*button) {
+        options().captionEdit->setText(QString::fromUtf8(text));
+        options().linkEdit->setText(QString::fromUtf8(link));
         (options().*button)->click();
     };
     fake.nextColor = 0x0000FF;
-    options().LMDButton4->click();
-    add("Editor", "C:\\Windows\\notepad.exe", &TForm2::LMDButton7);
-    add("Spiele", "", &TForm2::LMDButton8);
-    add("", "", &TForm2::LMDButton11);
-    options().LMDButton5->click();
-    add("Rechner", "C:\\Windows\\system32\\calc.exe /min", &TForm2::LMDButton7);
+    options().pickColorButton->click();
+    add("Editor", "C:\\Windows\\notepad.exe", &OptionsWindow::addEntryButton);
+    add("Spiele", "", &OptionsWindow::addSeparatorButton);
+    add("", "", &OptionsWindow::addColumnBreakButton);
+    options().resetColorButton->click();
+    add("Rechner", "C:\\Windows\\system32\\calc.exe /min", &OptionsWindow::addEntryButton);
 
-    EXPECT_TRUE(endsApplication([this] { options().LMDButton10->click(); }));
+    EXPECT_TRUE(endsApplication([this] { options().saveAndRestartButton->click(); }));
 
     EXPECT_TRUE(fake.errors.empty());
     EXPECT_EQ(fake.settingsText(), "[Button_1]\r\nText=Editor\r\nLink=C:\\Windows\\notepad.exe\r\n"

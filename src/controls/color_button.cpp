@@ -1,4 +1,4 @@
-#include "lmd_button.h"
+#include "color_button.h"
 
 #include "qt_colors.h"
 
@@ -36,19 +36,19 @@ const QPalette& colorPalette(const QPalette& desktop, const QColor& button) {
 
 } // namespace
 
-LmdButton::LmdButton(const QString& caption, bool xp, QWidget* parent)
-    : QPushButton(caption, parent), ctlXP_(xp) {
+ColorButton::ColorButton(const QString& caption, bool xp, QWidget* parent)
+    : QPushButton(caption, parent), xpLook_(xp) {
     setStyle(lookStyle(xp));
 }
 
-void LmdButton::setCtlXP(bool on) {
-    if (on == ctlXP_)
+void ColorButton::setXpLook(bool on) {
+    if (on == xpLook_)
         return;
-    ctlXP_ = on;
+    xpLook_ = on;
     setStyle(lookStyle(on));
 }
 
-void LmdButton::setColor(TColor color) {
+void ColorButton::setColor(StoredColor color) {
     color_ = color;
     // Desktop colours come from the application's palette, never from a
     // colour that this button was given before.
@@ -61,7 +61,7 @@ void LmdButton::setColor(TColor color) {
     update();
 }
 
-void LmdButton::paintEvent(QPaintEvent*) {
+void ColorButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -70,7 +70,7 @@ void LmdButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
-void LmdButton::keyPressEvent(QKeyEvent* event) {
+void ColorButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (!enter || modifiers != Qt::NoModifier) {

@@ -1,14 +1,14 @@
-#include "spin_edit.h"
+#include "number_spin_box.h"
 
-SpinEdit::SpinEdit(int fallback, QWidget* parent) : QSpinBox(parent), fallback_(fallback) {}
+NumberSpinBox::NumberSpinBox(int fallback, QWidget* parent) : QSpinBox(parent), fallback_(fallback) {}
 
-int SpinEdit::number() const {
+int NumberSpinBox::number() const {
     bool whole = false;
     const int value = cleanText().toInt(&whole, 10);
     return whole ? value : fallback_;
 }
 
-void SpinEdit::fixup(QString& input) const {
+void NumberSpinBox::fixup(QString& input) const {
     bool whole = false;
     input.trimmed().toInt(&whole, 10);
     if (!whole)
