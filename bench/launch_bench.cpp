@@ -1,7 +1,8 @@
 // Time from a click on a shortcut button to the started program running:
 // the button's script writes to a pipe that the benchmark waits on.
-#include "desktop_services.h"
+#include "bar_controls.h"
 #include "bar_window.h"
+#include "desktop_services.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -42,12 +43,10 @@ void clickToRunning(benchmark::State& state) {
         << "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=Los\r\nLink=" << script << ' ' << pipe
         << "\r\n";
 
-    BarWindow bar([] { return false; });
+    EntryStore store{platform::settingsPath};
+    BarWindow bar(store, [] { return false; });
     bar.load();
-    QAbstractButton* button = nullptr;
-    for (auto* child : bar.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-        if (child != bar.optionsButton && child != bar.aboutButton && child != bar.quitButton)
-            button = child;
+    QAbstractButton* button = shortcutButtons(bar).back();
 
     // Held open for writing too, so that the pipe never reads as ended
     // between one started program and the next.

@@ -1,6 +1,7 @@
 // The options window's delete, move and add as the user meets them: from
 // the click to the reloaded list, on files of 1,000 and 10,000 entries.
 #include "desktop_services.h"
+#include "options_controls.h"
 #include "program_windows.h"
 
 #include <QTemporaryDir>
@@ -65,8 +66,8 @@ void clickOnFreshFile(benchmark::State& state, ColorButton* OptionsWindow::*butt
             writeSettled(path, bytes);
             options.reload();
             if (row >= 0)
-                options.entryList->setCurrentRow(row);
-            options.captionEdit->setText(QStringLiteral("Neu"));
+                controls(options).entryList->setCurrentRow(row);
+            controls(options).captionEdit->setText(QStringLiteral("Neu"));
             state.ResumeTiming();
 
             (options.*button)->click();

@@ -1,18 +1,33 @@
 #include "program_windows.h"
 
-ProgramWindows::ProgramWindows() {
-    bar_ = std::make_unique<BarWindow>([this] { return options_->rememberPlaceCheck->isChecked(); });
+#include "instance_claim.h"
+#include "services.h"
+
+#include <QCoreApplication>
+
+ProgramWindows::ProgramWindows() : store_(platform::settingsPath) {
+    bar_ = std::make_unique<BarWindow>(store_, [this] { return options_->remembersPlace(); });
     bar_->load();
     bar_->show();
 
-    options_ = std::make_unique<OptionsWindow>([this] { return bar_->pos(); });
+    options_ = std::make_unique<OptionsWindow>(store_, [this] { return bar_->pos(); });
     options_->load();
 
     QObject::connect(bar_.get(), &BarWindow::optionsRequested, options_.get(), &QWidget::show);
-    // An added entry shows at once, in the face colour; its stored colour
-    // shows once the bar is next built from the file.
     QObject::connect(options_.get(), &OptionsWindow::entryAdded, bar_.get(),
-                     [this](const QString& text, const QString& link) {
-                         bar_->addEntry(text, link, buttonFaceColor);
-                     });
+                     &BarWindow::showAddedEntry);
+    QObject::connect(options_.get(), &OptionsWindow::restartRequested, options_.get(),
+                     [this] { restart(); });
+}
+
+// Ending without a new bar would leave the user with nothing on screen, so a
+// failed start keeps this instance running, and its claim on the settings
+// file with it.
+void ProgramWindows::restart() {
+    if (const auto reason = platform::startSuccessor(platform::restartPath())) {
+        platform::services().showError(
+            options_.get(), QStringLiteral("lx kann nicht gestartet werden: %1").arg(*reason));
+        return;
+    }
+    QCoreApplication::exit(0);
 }

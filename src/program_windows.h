@@ -1,12 +1,13 @@
 #pragma once
 
 #include "bar_window.h"
+#include "entry_store.h"
 #include "options_window.h"
 
 #include <memory>
 
-// The bar and the options window as the program starts them, with the few
-// places where the two meet wired together.
+// The bar and the options window as the program starts them, over one
+// entry store, with the few places where the two meet wired together.
 class ProgramWindows {
 public:
     ProgramWindows();
@@ -15,6 +16,9 @@ public:
     OptionsWindow& options() { return *options_; }
 
 private:
+    void restart();
+
+    EntryStore store_;
     // Declared in the order of making; the options window goes first at the end.
     std::unique_ptr<BarWindow> bar_;
     std::unique_ptr<OptionsWindow> options_;

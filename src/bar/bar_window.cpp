@@ -3,13 +3,11 @@
 #include "about_box.h"
 #include "display.h"
 #include "entry.h"
-#include "ini_file.h"
-#include "keys.h"
 #include "link_split.h"
 #include "qt_colors.h"
 #include "screen_fit.h"
 #include "services.h"
-#include "stored_entry.h"
+#include "tool_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,17 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int defaultLeft = 200;
-constexpr int defaultTop = 200;
-constexpr std::int32_t defaultClientWidth = 150;
-constexpr std::int32_t defaultButtonWidth = 50;
-
-// A width of 0 or less would leave the fixed buttons unclickable, with no
-// way back but a text editor, so it counts as missing.
-std::int32_t widthOr(std::int32_t stored, std::int32_t fallback) {
-    return stored > 0 ? stored : fallback;
-}
 
 // The screens as they are now, the primary one first.
 std::vector<Screen> currentScreens() {
@@ -64,16 +51,15 @@ QLabel* separatorPanel(const QString& caption, StoredColor color, QWidget* bar) 
 
 } // namespace
 
-BarWindow::BarWindow(std::function<bool()> placeRemembered)
-    : placeRemembered_(std::move(placeRemembered)) {
+BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
+    : store_(store), placeRemembered_(std::move(placeRemembered)) {
     setObjectName(QStringLiteral("barWindow"));
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(toolWindowFlags);
     setWindowTitle(QStringLiteral("Lanyx"));
     // The bar is rarely the active window, yet a resting mouse should still
     // show a shortcut's link.
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setFixedSize(111, 68);
+    setFixedSize(111, BarFrame{}.clientHeight);
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
                                     void (BarWindow::*handler)()) {
@@ -83,43 +69,27 @@ BarWindow::BarWindow(std::function<bool()> placeRemembered)
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    optionsButton = fixedButton("optionsButton", QStringLiteral("Optionen"), 2, &BarWindow::showOptions);
-    aboutButton = fixedButton("aboutButton", QStringLiteral("Über..."), 24, &BarWindow::showAbout);
-    quitButton = fixedButton("quitButton", QStringLiteral("Beenden"), 46, &BarWindow::savePlaceAndQuit);
+    const BarFrame empty;
+    optionsButton = fixedButton("optionsButton", QStringLiteral("Optionen"), empty.optionsTop,
+                                &BarWindow::optionsRequested);
+    aboutButton = fixedButton("aboutButton", QStringLiteral("Über..."), empty.aboutTop,
+                              &BarWindow::showAbout);
+    quitButton = fixedButton("quitButton", QStringLiteral("Beenden"), empty.quitTop,
+                             &BarWindow::savePlaceAndQuit);
 }
 
 void BarWindow::load() {
-    layout_.columnCount = 1;
-    layout_.columnStartEntry = 0;
-    layout_.columnLeft = 0;
-    layout_.nextEntry = 1;
-
-    const std::string path = platform::settingsPath();
-    int count = 0;
-    {
-        const IniFile ini(path);
-        count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
-        setFixedWidth(
-            widthOr(ini.readInteger(keys::barWidth, defaultClientWidth), defaultClientWidth));
-        layout_.columnWidth =
-            widthOr(ini.readInteger(keys::columnWidth, defaultButtonWidth), defaultButtonWidth);
-        // The bar asks for its stored place only when told to; the options
-        // window's check box offers it by default.
-        if (ini.readFlag(keys::rememberPlace, false))
-            move(ini.readInteger(keys::left, defaultLeft), ini.readInteger(keys::top, defaultTop));
-        else
-            move(defaultLeft, defaultTop);
-        for (ColorButton* button : {optionsButton, aboutButton, quitButton}) {
-            button->setXpLook(ini.readFlag(keys::xpLook, true));
-            button->resize(width(), button->height());
-        }
+    layout_ = BarState{};
+    const BarSettings settings = store_.barSettings();
+    setFixedWidth(settings.barWidth);
+    layout_.columnWidth = settings.columnWidth;
+    move(settings.place);
+    for (ColorButton* button : {optionsButton, aboutButton, quitButton}) {
+        button->setXpLook(settings.xpLook);
+        button->resize(width(), button->height());
     }
-
-    for (int n = 1; n <= count; ++n) {
-        const StoredEntry entry = readEntry(IniFile(path), n, buttonFaceColor);
-        addEntry(entry.text, entry.link, *entry.color);
-    }
-
+    for (const StoredEntry& entry : settings.entries)
+        placeEntry(entry.text, entry.link, *entry.color);
     fitOnScreen();
 }
 
@@ -129,8 +99,9 @@ void BarWindow::load() {
 // stored place stays until it is saved again.
 void BarWindow::fitOnScreen() {
     const QRect outer = frameGeometry();
-    const ScreenPoint place = reachablePlace({outer.x(), outer.y(), outer.width(), outer.height()},
-                                             currentScreens(), {defaultLeft, defaultTop});
+    const ScreenPoint place =
+        reachablePlace({outer.x(), outer.y(), outer.width(), outer.height()}, currentScreens(),
+                       {EntryStore::defaultPlace().x(), EntryStore::defaultPlace().y()});
     move(place.x, place.y);
 }
 
@@ -145,44 +116,40 @@ void BarWindow::moveEvent(QMoveEvent* event) {
     }
 }
 
-void BarWindow::showOptions() {
-    emit optionsRequested();
-}
-
 void BarWindow::showAbout() {
     AboutBox box(this);
     platform::services().runModal(box);
 }
 
 void BarWindow::savePlaceAndQuit() {
-    platform::reportingErrors(this, [this] {
-        // What counts is the choice as it stands now, saved or not. A place
-        // the platform cannot tell would overwrite the stored one.
-        if (placeRemembered_() && platformKnowsWindowPlace()) {
-            IniFile ini(platform::settingsPath());
-            ini.writeInteger(keys::left, x());
-            ini.writeInteger(keys::top, y());
-            ini.commit();
-        }
-        close();
-    });
+    // What counts is the choice as it stands now, saved or not. A place the
+    // platform cannot tell would overwrite the stored one.
+    if (placeRemembered_() && platformKnowsWindowPlace()) {
+        const OperationResult result = store_.savePlace(pos());
+        if (!result.done())
+            return platform::services().showError(this, result.writeError);
+    }
+    close();
 }
 
-void BarWindow::addEntry(const QString& Text, const QString& Link, StoredColor Color) {
-    const EntryKind kind = entryKind(Link);
+void BarWindow::showAddedEntry(const QString& caption, const QString& link) {
+    placeEntry(caption, link, buttonFaceColor);
+}
+
+void BarWindow::placeEntry(const QString& caption, const QString& link, StoredColor color) {
+    const EntryKind kind = entryKind(link);
     const BarFrame frame{optionsButton->y(), aboutButton->y(), quitButton->y(), width(), height()};
     const BarPlacement placed = placeBarEntry(kind, layout_, frame);
 
     if (placed.rect) {
         QWidget* control = nullptr;
         if (kind == EntryKind::Separator) {
-            control = separatorPanel(Text, Color, this);
+            control = separatorPanel(caption, color, this);
         } else {
-            auto* button = new ColorButton(Text, quitButton->xpLook(), this);
-            connect(button, &QPushButton::clicked, this,
-                    [this, button] { openLink(button); });
-            button->setToolTip(Link);
-            button->setColor(Color);
+            auto* button = new ColorButton(caption, quitButton->xpLook(), this);
+            connect(button, &QPushButton::clicked, this, [this, button] { openLink(button); });
+            button->setToolTip(link);
+            button->setColor(color);
             control = button;
         }
         const BarRect& r = *placed.rect;
@@ -198,8 +165,8 @@ void BarWindow::addEntry(const QString& Text, const QString& Link, StoredColor C
     quitButton->setGeometry(0, placed.frame.quitTop, width(), quitButton->height());
 }
 
-void BarWindow::openLink(QAbstractButton* Sender) {
-    const LinkParts parts = splitLink(Sender->toolTip());
+void BarWindow::openLink(const QAbstractButton* button) {
+    const LinkParts parts = splitLink(button->toolTip());
     platform::services().openLink(this, parts.file, parts.parameters);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "bar_layout.h"
-#include "colors.h"
 #include "color_button.h"
+#include "colors.h"
+#include "entry_store.h"
 
 #include <QWidget>
 
@@ -17,23 +18,16 @@ class BarWindow : public QWidget {
 public:
     // placeRemembered tells, when "Beenden" is clicked, whether the bar's
     // place is to be saved.
-    explicit BarWindow(std::function<bool()> placeRemembered);
+    BarWindow(EntryStore& store, std::function<bool()> placeRemembered);
 
-    ColorButton* optionsButton;
-    ColorButton* aboutButton;
-    ColorButton* quitButton;
-
+    // Builds the bar from the settings file: its size, place, look and a
+    // control per stored entry.
     void load();
-    void showOptions();
-    void showAbout();
-    void savePlaceAndQuit();
 
-    // Places one entry at the row that nextEntry gives and advances
-    // nextEntry to the next row.
-    void addEntry(const QString& Text, const QString& Link, StoredColor Color);
-    void openLink(QAbstractButton* Sender);
-
-    const BarState& layoutState() const { return layout_; }
+public slots:
+    // An entry just added to the file shows at once, in the face colour; its
+    // stored colour shows once the bar is next built from the file.
+    void showAddedEntry(const QString& caption, const QString& link);
 
 signals:
     void optionsRequested();
@@ -42,10 +36,22 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
+private slots:
+    void showAbout();
+    void savePlaceAndQuit();
+
 private:
+    // Places one entry at the next row and moves the fixed buttons below it.
+    void placeEntry(const QString& caption, const QString& link, StoredColor color);
+    void openLink(const QAbstractButton* button);
     void fitOnScreen();
 
+    EntryStore& store_;
     std::function<bool()> placeRemembered_;
     BarState layout_;
     bool fittedInFrame_ = false;
+
+    ColorButton* optionsButton;
+    ColorButton* aboutButton;
+    ColorButton* quitButton;
 };

@@ -1,27 +1,81 @@
 #pragma once
 
-#include "color_swatch.h"
 #include "colors.h"
-#include "color_button.h"
-#include "number_spin_box.h"
+#include "entry_store.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
 
+class ColorButton;
+class ColorSwatch;
+class NumberSpinBox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
 // The options window: the entry list with its editing fields and
-// operations, the program options, and "&Schließen".
+// operations, and the program options. A view over the entry store: each
+// operation reads the fields, asks the store, tells the user of a refusal
+// and shows the list as the file now holds it.
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
     // barPlace tells where the bar stands, for "&Schließen" to save.
-    explicit OptionsWindow(std::function<QPoint()> barPlace);
-    ~OptionsWindow() override;
+    OptionsWindow(EntryStore& store, std::function<QPoint()> barPlace);
+
+    // Fills the program options and the list from the settings file.
+    void load();
+
+    // Whether "Beenden" is to save the bar's place: the choice as it stands
+    // now, saved or not.
+    bool remembersPlace() const;
+
+signals:
+    // An entry was added to the file; the bar shows it at once.
+    void entryAdded(const QString& caption, const QString& link);
+    // The options are saved; the program is to start anew with them.
+    void restartRequested();
+
+private slots:
+    void showSelectedEntry();
+    void pickFile();
+    void pickColor();
+    void resetColor();
+    void addEntry();
+    void changeSelectedEntry();
+    void addSeparator();
+    void addColumnBreak();
+    void moveSelectedUp();
+    void moveSelectedDown();
+    void deleteSelectedEntry();
+    void saveAndRestart();
+
+private:
+    void createControls();
+    void connectControls();
+    void fillList();
+    // Empties the list and fills it again from the settings file.
+    void reload();
+    // Tells the user why result was refused, if it was.
+    void reportRefusal(const OperationResult& result);
+    // Places an added entry on the bar and shows the list as the file now
+    // holds it; true when the entry was added.
+    bool finishAdd(const OperationResult& result, const QString& caption, const QString& link);
+    void moveSelected(int step);
+    // The selected entry's number, or 0 when none is selected.
+    int selectedEntry() const;
+    void selectEntry(int number);
+    void clearFields();
+
+    EntryStore& store_;
+    std::function<QPoint()> barPlace_;
+    // What the file and colour dialogs offer when they open again.
+    QString lastChosenFile_;
+    StoredColor lastChosenColor_ = 0;
 
     QGroupBox* entriesGroup;
     QListWidget* entryList;
@@ -50,36 +104,4 @@ public:
     QCheckBox* xpLookCheck;
     NumberSpinBox* buttonsPerColumnSpin;
     ColorButton* saveAndRestartButton;
-
-    // The fill: program options and one list item per stored entry.
-    void load();
-    // Empties the list and fills it again from the settings file.
-    void reload();
-
-    void showSelectedEntry();
-    void pickFile();
-    void pickColor();
-    void resetColor();
-    void SpinEdit1Change();
-
-    void addEntry();
-    void changeSelectedEntry();
-    void addSeparator();
-    void addColumnBreak();
-
-    void moveSelectedUp();
-    void moveSelectedDown();
-    void deleteSelectedEntry();
-
-    void saveAndRestart();
-
-signals:
-    // An entry was added to the file; the bar shows it at once.
-    void entryAdded(const QString& text, const QString& link);
-
-private:
-    std::function<QPoint()> barPlace_;
-    // What the file and colour dialogs offer when they open again.
-    QString lastChosenFile_;
-    StoredColor lastChosenColor_ = 0;
 };

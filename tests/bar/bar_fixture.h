@@ -1,8 +1,9 @@
 #pragma once
 
 #include "bar_controls.h"
-#include "fake_services.h"
 #include "bar_window.h"
+#include "fake_services.h"
+#include "services.h"
 
 #include <memory>
 #include <optional>
@@ -14,12 +15,13 @@ struct BuiltBar {
     FakeServices fake;
     // What the options window's "Fenster&position merken" would answer.
     bool placeRemembered = true;
+    EntryStore store{platform::settingsPath};
     std::unique_ptr<BarWindow> bar;
 
     explicit BuiltBar(const std::optional<std::string>& settings = std::nullopt) {
         if (settings)
             fake.writeSettings(*settings);
-        bar = std::make_unique<BarWindow>([this] { return placeRemembered; });
+        bar = std::make_unique<BarWindow>(store, [this] { return placeRemembered; });
         bar->load();
     }
 

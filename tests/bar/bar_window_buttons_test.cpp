@@ -1,6 +1,8 @@
 #include "about_box.h"
+#include "bar_controls.h"
 #include "fake_services.h"
 #include "ini_file.h"
+#include "options_controls.h"
 #include "program_windows.h"
 #include "services.h"
 
@@ -48,9 +50,9 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShownBar shown(storedPlace);
-        shown.options->rememberPlaceCheck->setChecked(c.ticked);
+        controls(*shown.options).rememberPlaceCheck->setChecked(c.ticked);
         shown.bar->move(c.place);
-        shown.bar->savePlaceAndQuit();
+        controls(*shown.bar).quitButton->click();
 
         EXPECT_FALSE(shown.bar->isVisible());
         EXPECT_TRUE(shown.fake.errors.empty());
@@ -66,8 +68,8 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
 
 TEST(BarButtons, BeendenUntickedCreatesNoFile) {
     ShownBar shown;
-    shown.options->rememberPlaceCheck->setChecked(false);
-    shown.bar->savePlaceAndQuit();
+    controls(*shown.options).rememberPlaceCheck->setChecked(false);
+    controls(*shown.bar).quitButton->click();
     EXPECT_FALSE(shown.bar->isVisible());
     EXPECT_FALSE(std::filesystem::exists(shown.fake.settingsFile()));
 }
@@ -75,9 +77,9 @@ TEST(BarButtons, BeendenUntickedCreatesNoFile) {
 TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
     ShownBar shown(storedPlace);
     shown.fake.makeSettingsReadOnly();
-    shown.options->rememberPlaceCheck->setChecked(true);
+    controls(*shown.options).rememberPlaceCheck->setChecked(true);
     shown.bar->move(320, 140);
-    shown.bar->savePlaceAndQuit();
+    controls(*shown.bar).quitButton->click();
 
     const QString path = QString::fromStdString(platform::settingsPath());
     EXPECT_EQ(
@@ -89,7 +91,7 @@ TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
 
 TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
     ShownBar shown(storedPlace);
-    shown.options->rememberPlaceCheck->setChecked(true);
+    controls(*shown.options).rememberPlaceCheck->setChecked(true);
     shown.bar->move(320, 140);
     shown.bar->close();
     EXPECT_FALSE(shown.bar->isVisible());
@@ -98,9 +100,9 @@ TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
 
 TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
     ShownBar shown;
-    shown.options->rememberPlaceCheck->setChecked(false);
+    controls(*shown.options).rememberPlaceCheck->setChecked(false);
     shown.options->show();
-    QTimer::singleShot(0, shown.bar, &BarWindow::savePlaceAndQuit);
+    QTimer::singleShot(0, controls(*shown.bar).quitButton, &QAbstractButton::click);
     // Only a way out should the bar fail to end the loop; it dies with the test.
     QTimer guard;
     guard.setSingleShot(true);
@@ -112,13 +114,13 @@ TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
 TEST(BarButtons, OptionenShowsTheOptionsWindow) {
     ShownBar shown;
     ASSERT_FALSE(shown.options->isVisible());
-    shown.bar->showOptions();
+    controls(*shown.bar).optionsButton->click();
     EXPECT_TRUE(shown.options->isVisible());
 }
 
 TEST(BarButtons, UeberShowsTheAboutBoxModally) {
     ShownBar shown;
-    shown.bar->showAbout();
+    controls(*shown.bar).aboutButton->click();
     EXPECT_EQ(shown.fake.modalDialogTitles,
               std::vector<QString>{QStringLiteral("Über das Programm")});
 }

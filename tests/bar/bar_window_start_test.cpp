@@ -1,3 +1,4 @@
+#include "bar_controls.h"
 #include "bar_fixture.h"
 #include "bar_layout.h"
 #include "entry.h"
@@ -18,22 +19,28 @@ struct StartCase {
     QSize client;
     std::array<int, 3> fixedTops;
     bool xp;
-    int buttonWidth;
-    int entryNo;
+    // Where the next entry given to the bar stands.
+    QRect nextPlace;
     QStringList placed;
 };
 
 TEST(BarStart, FromSettingsFiles) {
     const std::vector<StartCase> cases{
-        {"no settings file", std::nullopt, {200, 200}, {150, 68}, {2, 24, 46}, true, 50, 1, {}},
+        {"no settings file",
+         std::nullopt,
+         {200, 200},
+         {150, 68},
+         {2, 24, 46},
+         true,
+         {0, 3, 50, 20},
+         {}},
         {"stored position",
          "[Ansicht]\nPosition=1\n[Position]\nx=300\ny=250\n",
          {300, 250},
          {150, 68},
          {2, 24, 46},
          true,
-         50,
-         1,
+         {0, 3, 50, 20},
          {}},
         {"stored position without y",
          "[Ansicht]\nPosition=1\n[Position]\nx=300\n",
@@ -41,8 +48,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 68},
          {2, 24, 46},
          true,
-         50,
-         1,
+         {0, 3, 50, 20},
          {}},
         {"position stored but not asked for",
          "[Position]\nx=300\ny=250\n",
@@ -50,8 +56,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 68},
          {2, 24, 46},
          true,
-         50,
-         1,
+         {0, 3, 50, 20},
          {}},
         {"a word as Position reads as no",
          "[Ansicht]\nPosition=true\n[Position]\nx=300\ny=250\n",
@@ -59,8 +64,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 68},
          {2, 24, 46},
          true,
-         50,
-         1,
+         {0, 3, 50, 20},
          {}},
         {"a position where no screen is",
          "[Ansicht]\nPosition=1\n[Position]\nx=-5000\ny=100000\n",
@@ -68,8 +72,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 68},
          {2, 24, 46},
          true,
-         50,
-         1,
+         {0, 3, 50, 20},
          {}},
         {"a position partly off the screen moves onto it",
          "[Ansicht]\nPosition=1\n[Position]\nx=-100\ny=-30\n",
@@ -77,8 +80,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 68},
          {2, 24, 46},
          true,
-         50,
-         1,
+         {0, 3, 50, 20},
          {}},
         {"more entries counted than stored",
          "[Buttons]\nAnzahl=3\n[Button_1]\nText=A\nLink=a\n[Button_2]\nText=B\nLink=b\n",
@@ -86,8 +88,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 135},
          {69, 91, 113},
          true,
-         50,
-         4,
+         {0, 63, 50, 20},
          {"button:A", "button:B", "button:Leer"}},
         {"negative count",
          "[Buttons]\nAnzahl=-2\n[Button_1]\nText=A\nLink=a\n",
@@ -95,8 +96,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 68},
          {2, 24, 46},
          true,
-         50,
-         1,
+         {0, 3, 50, 20},
          {}},
         {"count not a number",
          "[Buttons]\nAnzahl=zwei\n[Button_1]\nText=A\nLink=a\n",
@@ -104,8 +104,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 68},
          {2, 24, 46},
          true,
-         50,
-         1,
+         {0, 3, 50, 20},
          {}},
         {"widths of 0 or less read as their defaults",
          "[Ansicht]\nFBreite=0\nBBreite=-5\n[Buttons]\nAnzahl=1\n",
@@ -113,8 +112,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 95},
          {29, 51, 73},
          true,
-         50,
-         2,
+         {0, 23, 50, 20},
          {"button:Leer"}},
         {"stored widths",
          "[Ansicht]\nFBreite=80\nBBreite=70\n[Buttons]\nAnzahl=2\n[Button_2]\nLink=S_Separator\n",
@@ -122,8 +120,7 @@ TEST(BarStart, FromSettingsFiles) {
          {146, 95},
          {29, 51, 73},
          true,
-         70,
-         3,
+         {72, 3, 70, 20},
          {"button:Leer"}},
         {"XP look off",
          "[Ansicht]\nXPStyle=0\n[Buttons]\nAnzahl=1\n",
@@ -131,8 +128,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 95},
          {29, 51, 73},
          false,
-         50,
-         2,
+         {0, 23, 50, 20},
          {"button:Leer"}},
         {"markers match only exactly",
          "[Buttons]\nAnzahl=4\n"
@@ -142,8 +138,7 @@ TEST(BarStart, FromSettingsFiles) {
          {150, 153},
          {87, 109, 131},
          true,
-         50,
-         5,
+         {0, 83, 50, 20},
          {"button:a", "button:b", "button:c", "separator:d"}},
     };
 
@@ -153,9 +148,8 @@ TEST(BarStart, FromSettingsFiles) {
         const BarWindow& bar = *built.bar;
         EXPECT_EQ(bar.pos(), c.place);
         EXPECT_EQ(bar.size(), c.client);
-        EXPECT_EQ(bar.layoutState().columnWidth, c.buttonWidth);
-        EXPECT_EQ(bar.layoutState().nextEntry, c.entryNo);
-        const std::array<ColorButton*, 3> fixed{bar.optionsButton, bar.aboutButton, bar.quitButton};
+        const std::array<ColorButton*, 3> fixed{
+            controls(bar).optionsButton, controls(bar).aboutButton, controls(bar).quitButton};
         for (std::size_t i = 0; i < fixed.size(); ++i) {
             EXPECT_EQ(fixed[i]->geometry(), QRect(0, c.fixedTops[i], c.client.width(), 20))
                 << fixed[i]->objectName().toStdString();
@@ -165,17 +159,20 @@ TEST(BarStart, FromSettingsFiles) {
         for (const QWidget* control : built.placed()) {
             placed << describe(control);
             if (const auto* button = qobject_cast<const ColorButton*>(control)) {
-                EXPECT_EQ(button->xpLook(), c.xp) << "a shortcut copies the look of the quit button";
+                EXPECT_EQ(button->xpLook(), c.xp)
+                    << "a shortcut copies the look of the quit button";
             }
         }
         EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(nextEntryPlace(*built.bar), c.nextPlace);
     }
 }
 
 TEST(BarStart, AHugeCountPlacesAtMostTheLimit) {
     const BuiltBar built(std::string("[Buttons]\nAnzahl=2147483647\n"));
     EXPECT_EQ(built.placed().size(), std::size_t{MaxEntries});
-    EXPECT_EQ(built.bar->layoutState().nextEntry, MaxEntries + 1);
+    // The 10,001st entry goes below the 10,000th, at row 10,001 of the column.
+    EXPECT_EQ(nextEntryPlace(*built.bar), QRect(0, 3 + MaxEntries * 20, 50, 20));
 }
 
 // Forty rows make the bar 875 high on the 800 x 800 screen of the tests: the bar
@@ -186,7 +183,7 @@ TEST(BarStart, ABarTallerThanTheScreenKeepsItsFixedButtonsOnIt) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
     EXPECT_EQ(bar.size(), QSize(150, 875));
     EXPECT_EQ(bar.pos(), QPoint(200, -75));
-    EXPECT_EQ(bar.quitButton->geometry(), QRect(0, 853, 150, 20));
+    EXPECT_EQ(controls(bar).quitButton->geometry(), QRect(0, 853, 150, 20));
 }
 
 // A bar of two columns read from a file: every control stands where the
@@ -211,14 +208,11 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
     for (std::size_t i = 0; i < placed.size(); ++i)
         EXPECT_EQ(placed[i]->geometry(), expected[i]) << describe(placed[i]).toStdString();
     EXPECT_EQ(bar.size(), QSize(106, 153));
-    EXPECT_EQ(bar.optionsButton->geometry(), QRect(0, 87, 106, 20));
-    EXPECT_EQ(bar.aboutButton->geometry(), QRect(0, 109, 106, 20));
-    EXPECT_EQ(bar.quitButton->geometry(), QRect(0, 131, 106, 20));
-    const BarState& state = bar.layoutState();
-    EXPECT_EQ(state.columnCount, 2);
-    EXPECT_EQ(state.columnStartEntry, 5);
-    EXPECT_EQ(state.columnLeft, 52);
-    EXPECT_EQ(state.nextEntry, 8);
+    EXPECT_EQ(controls(bar).optionsButton->geometry(), QRect(0, 87, 106, 20));
+    EXPECT_EQ(controls(bar).aboutButton->geometry(), QRect(0, 109, 106, 20));
+    EXPECT_EQ(controls(bar).quitButton->geometry(), QRect(0, 131, 106, 20));
+    // The next entry goes on in the second column, below F.
+    EXPECT_EQ(nextEntryPlace(*built.bar), QRect(52, 43, 50, 20));
 
     const auto* first = qobject_cast<const ColorButton*>(placed[0]);
     ASSERT_TRUE(first);
@@ -238,7 +232,7 @@ TEST(BarStart, AnEntryAddedToTheShownBarShowsAtOnce) {
     BuiltBar built;
     BarWindow& bar = *built.bar;
     bar.show();
-    bar.addEntry(QStringLiteral("Neu"), QStringLiteral("x"), buttonFaceColor);
+    bar.showAddedEntry(QStringLiteral("Neu"), QStringLiteral("x"));
     const std::vector<QWidget*> placed = built.placed();
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_TRUE(placed[0]->isVisible());

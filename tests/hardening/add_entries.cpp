@@ -3,6 +3,7 @@
 // the fields, then "&Hinzufügen". Prints "bereit", waits for a line on its
 // input so that two instances start at once, then prints, per entry, the
 // number it took and its text.
+#include "options_controls.h"
 #include "program_in.h"
 #include "program_windows.h"
 
@@ -32,11 +33,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= count; ++i) {
         const QString text = QString::fromStdString(prefix + std::to_string(i));
         // The number that the add takes: one after the items listed.
-        const int n = options.entryList->count() + 1;
-        options.captionEdit->setText(text);
-        options.linkEdit->setText(text + QStringLiteral(".exe"));
-        options.colorSwatch->setColor(colour);
-        options.addEntryButton->click();
+        const int n = controls(options).entryList->count() + 1;
+        controls(options).captionEdit->setText(text);
+        controls(options).linkEdit->setText(text + QStringLiteral(".exe"));
+        controls(options).colorSwatch->setColor(colour);
+        controls(options).addEntryButton->click();
         if (!services.errors.empty()) {
             std::cerr << services.errors.front().toStdString() << '\n';
             return 1;

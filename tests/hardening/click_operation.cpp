@@ -3,6 +3,7 @@
 // (delete) or "R&unter" (down) as the user does. Prints "bereit" once the
 // windows stand, "fertig" once the click's handling has ended, and then
 // waits to be ended.
+#include "options_controls.h"
 #include "program_in.h"
 #include "program_windows.h"
 
@@ -22,12 +23,13 @@ int main(int argc, char** argv) {
     ProgramIn services(argv[1]);
     ProgramWindows windows;
     OptionsWindow& options = windows.options();
-    options.entryList->setCurrentRow(std::stoi(argv[2]));
+    controls(options).entryList->setCurrentRow(std::stoi(argv[2]));
     std::cout << "bereit" << std::endl;
 
     std::string line;
     std::getline(std::cin, line);
-    (operation == "delete" ? options.deleteButton : options.moveDownButton)->click();
+    (operation == "delete" ? controls(options).deleteButton : controls(options).moveDownButton)
+        ->click();
     std::cout << "fertig" << std::endl;
 
     std::getline(std::cin, line);

@@ -1,7 +1,9 @@
+#include "bar_controls.h"
 #include "entry.h"
 #include "fake_services.h"
 #include "file_bytes.h"
 #include "list_items.h"
+#include "options_controls.h"
 #include "program_windows.h"
 
 #include <gtest/gtest.h>
@@ -142,8 +144,8 @@ const HostileCase cases[] = {
 };
 
 void addEntry(OptionsWindow& options, const QString& text) {
-    options.captionEdit->setText(text);
-    options.addEntryButton->click();
+    controls(options).captionEdit->setText(text);
+    controls(options).addEntryButton->click();
 }
 
 // Starts the bar and fills the options list from the prepared file, and
@@ -153,14 +155,15 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
     BarWindow& bar = windows.bar();
     OptionsWindow& options = windows.options();
 
-    EXPECT_EQ(bar.layoutState().nextEntry, c.placed + 1);
-    EXPECT_EQ(options.entryList->count(), c.placed);
-    EXPECT_EQ(itemsOf(*options.entryList).mid(0, static_cast<qsizetype>(c.firstItems.size())),
-              c.firstItems);
+    EXPECT_EQ(entryControls(bar).size(), static_cast<std::size_t>(c.placed));
+    EXPECT_EQ(controls(options).entryList->count(), c.placed);
+    EXPECT_EQ(
+        itemsOf(*controls(options).entryList).mid(0, static_cast<qsizetype>(c.firstItems.size())),
+        c.firstItems);
     // Values no case sets keep their defaults.
     EXPECT_EQ(bar.width(), 150);
-    EXPECT_EQ(bar.layoutState().columnWidth, 50);
-    EXPECT_EQ(options.buttonsPerColumnSpin->value(), 50);
+    EXPECT_EQ(controls(options).columnWidthSpin->value(), 50);
+    EXPECT_EQ(controls(options).buttonsPerColumnSpin->value(), 50);
     EXPECT_TRUE(fake.errors.empty());
     EXPECT_TRUE(fake.messages.empty());
 
@@ -172,7 +175,7 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
         ASSERT_EQ(fake.errors.size(), 1u);
         EXPECT_EQ(fake.errors[0], QString::fromStdString("In " + fake.settingsFile() +
                                                          " kann nicht geschrieben werden"));
-        EXPECT_EQ(bar.layoutState().nextEntry, 1);
+        EXPECT_TRUE(entryControls(bar).empty());
         break;
     case Then::AddGoesThroughLink: {
         addEntry(options, QStringLiteral("Drei"));
@@ -181,14 +184,14 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
         const std::string target = fileBytes(linkTarget(fake));
         EXPECT_NE(target.find("Anzahl=3\r\n"), std::string::npos);
         EXPECT_NE(target.find("[Button_3]\r\nText=Drei\r\n"), std::string::npos);
-        EXPECT_EQ(itemsOf(*options.entryList), (QStringList{"Eins", "Zwei", "Drei"}));
+        EXPECT_EQ(itemsOf(*controls(options).entryList), (QStringList{"Eins", "Zwei", "Drei"}));
         break;
     }
     case Then::OperationsRefusedBeyondList: {
         const std::string before = fake.settingsText();
-        options.entryList->setCurrentRow(MaxEntries - 1);
-        options.moveDownButton->click();
-        options.deleteButton->click();
+        controls(options).entryList->setCurrentRow(MaxEntries - 1);
+        controls(options).moveDownButton->click();
+        controls(options).deleteButton->click();
         addEntry(options, QStringLiteral("Neu"));
         ASSERT_EQ(fake.messages.size(), 3u);
         for (const auto& message : fake.messages)
@@ -197,8 +200,8 @@ void startAndCheck(const HostileCase& c, FakeServices& fake) {
                 << message.text.toStdString();
         EXPECT_TRUE(fake.errors.empty());
         EXPECT_EQ(fake.settingsText(), before);
-        EXPECT_EQ(options.entryList->count(), MaxEntries);
-        EXPECT_EQ(bar.layoutState().nextEntry, MaxEntries + 1);
+        EXPECT_EQ(controls(options).entryList->count(), MaxEntries);
+        EXPECT_EQ(entryControls(bar).size(), std::size_t{MaxEntries});
         break;
     }
     }

@@ -1,5 +1,7 @@
+#include "bar_controls.h"
 #include "fake_services.h"
 #include "list_items.h"
+#include "options_controls.h"
 #include "program_windows.h"
 #include "selected_index.h"
 
@@ -33,22 +35,22 @@ const QString fullMessage = QStringLiteral(
 struct Case {
     const char* name;
     const std::string& settings;
-    ColorButton* OptionsWindow::*button;
+    const char* button;
     int selected; // -1: none
     const QString& message;
 };
 
 const Case cases[] = {
-    {"add", beyondTheList, &OptionsWindow::addEntryButton, -1, beyondMessage},
-    {"separator", beyondTheList, &OptionsWindow::addSeparatorButton, -1, beyondMessage},
-    {"new column", beyondTheList, &OptionsWindow::addColumnBreakButton, -1, beyondMessage},
-    {"up", beyondTheList, &OptionsWindow::moveUpButton, 1, beyondMessage},
-    {"down", beyondTheList, &OptionsWindow::moveDownButton, 0, beyondMessage},
-    {"down from the last listed", beyondTheList, &OptionsWindow::moveDownButton, 9999, beyondMessage},
-    {"delete", beyondTheList, &OptionsWindow::deleteButton, 0, beyondMessage},
-    {"add to a full list", fullList, &OptionsWindow::addEntryButton, -1, fullMessage},
-    {"separator to a full list", fullList, &OptionsWindow::addSeparatorButton, -1, fullMessage},
-    {"new column to a full list", fullList, &OptionsWindow::addColumnBreakButton, -1, fullMessage},
+    {"add", beyondTheList, "addEntryButton", -1, beyondMessage},
+    {"separator", beyondTheList, "addSeparatorButton", -1, beyondMessage},
+    {"new column", beyondTheList, "addColumnBreakButton", -1, beyondMessage},
+    {"up", beyondTheList, "moveUpButton", 1, beyondMessage},
+    {"down", beyondTheList, "moveDownButton", 0, beyondMessage},
+    {"down from the last listed", beyondTheList, "moveDownButton", 9999, beyondMessage},
+    {"delete", beyondTheList, "deleteButton", 0, beyondMessage},
+    {"add to a full list", fullList, "addEntryButton", -1, fullMessage},
+    {"separator to a full list", fullList, "addSeparatorButton", -1, fullMessage},
+    {"new column to a full list", fullList, "addColumnBreakButton", -1, fullMessage},
 };
 
 // Where the file counts more entries than the list shows, or the list is
@@ -68,26 +70,26 @@ TEST(ListLimit, OperationsThatWouldLoseAnEntryAreRefused) {
             windows.emplace();
         }
         OptionsWindow& options = windows->options();
-        ASSERT_EQ(options.entryList->count(), 10000);
+        ASSERT_EQ(controls(options).entryList->count(), 10000);
         if (c.selected >= 0)
-            options.entryList->setCurrentRow(c.selected);
-        options.captionEdit->setText(QStringLiteral("Neu"));
-        options.linkEdit->setText(QStringLiteral("neu.exe"));
+            controls(options).entryList->setCurrentRow(c.selected);
+        controls(options).captionEdit->setText(QStringLiteral("Neu"));
+        controls(options).linkEdit->setText(QStringLiteral("neu.exe"));
         fake.messages.clear();
 
-        (options.*c.button)->click();
+        findControl<ColorButton>(options, c.button)->click();
 
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text, c.message);
         EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Nicht möglich"));
         EXPECT_TRUE(fake.errors.empty());
         EXPECT_EQ(fake.settingsText(), settings);
-        EXPECT_EQ(options.entryList->count(), 10000);
-        EXPECT_EQ(itemsOf(*options.entryList).mid(0, 2),
+        EXPECT_EQ(controls(options).entryList->count(), 10000);
+        EXPECT_EQ(itemsOf(*controls(options).entryList).mid(0, 2),
                   (QStringList{"Eins", settings == fullList ? "Leer" : "Zwei"}));
-        EXPECT_EQ(selectedIndex(options.entryList), c.selected);
-        EXPECT_EQ(options.captionEdit->text(), QStringLiteral("Neu"));
-        EXPECT_EQ(windows->bar().layoutState().nextEntry, 10001);
+        EXPECT_EQ(selectedIndex(controls(options).entryList), c.selected);
+        EXPECT_EQ(controls(options).captionEdit->text(), QStringLiteral("Neu"));
+        EXPECT_EQ(entryControls(windows->bar()).size(), std::size_t{MaxEntries});
     }
 }
 

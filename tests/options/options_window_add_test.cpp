@@ -2,6 +2,7 @@
 #include "fake_services.h"
 #include "file_size_limit.h"
 #include "list_items.h"
+#include "options_controls.h"
 #include "program_windows.h"
 
 #include <QApplication>
@@ -87,12 +88,12 @@ protected:
 TEST_F(EntryOperations, AddWritesTheShortcutAndPlacesItBelowTheLastEntry) {
     start(twoShortcuts);
     const std::vector<Placed> before = barEntries(bar());
-    options().captionEdit->setText(QStringLiteral("Neu"));
-    options().linkEdit->setText(QStringLiteral("/usr/bin/neu /x"));
+    controls(options()).captionEdit->setText(QStringLiteral("Neu"));
+    controls(options()).linkEdit->setText(QStringLiteral("/usr/bin/neu /x"));
     fake.nextColor = 0x0000FF;
-    click(options().pickColorButton);
+    click(controls(options()).pickColorButton);
 
-    click(options().addEntryButton);
+    click(controls(options()).addEntryButton);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                         "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
@@ -101,12 +102,12 @@ TEST_F(EntryOperations, AddWritesTheShortcutAndPlacesItBelowTheLastEntry) {
     std::vector<Placed> expected = before;
     expected.push_back({"button:Neu -> /usr/bin/neu /x", QRect(0, 43, 50, 20), buttonFaceColor});
     EXPECT_EQ(barEntries(bar()), expected);
-    EXPECT_EQ(bar().optionsButton->y(), 69);
-    EXPECT_EQ(bar().layoutState().nextEntry, 4);
-    EXPECT_TRUE(options().captionEdit->text().isEmpty());
-    EXPECT_TRUE(options().linkEdit->text().isEmpty());
-    EXPECT_EQ(options().colorSwatch->color(), 0x0000FF);
-    EXPECT_EQ(itemsOf(*options().entryList), (QStringList{"A", "B", "Neu"}));
+    EXPECT_EQ(controls(bar()).optionsButton->y(), 69);
+    EXPECT_EQ(nextEntryPlace(bar()), QRect(0, 63, 50, 20));
+    EXPECT_TRUE(controls(options()).captionEdit->text().isEmpty());
+    EXPECT_TRUE(controls(options()).linkEdit->text().isEmpty());
+    EXPECT_EQ(controls(options()).colorSwatch->color(), 0x0000FF);
+    EXPECT_EQ(itemsOf(*controls(options()).entryList), (QStringList{"A", "B", "Neu"}));
     EXPECT_TRUE(fake.messages.empty());
     EXPECT_TRUE(fake.errors.empty());
 }
@@ -121,18 +122,19 @@ TEST_F(EntryOperations, AddStoresThePanelsColour) {
         {"colour picked",
          [this] {
              fake.nextColor = 0x00FF00;
-             click(options().pickColorButton);
+             click(controls(options()).pickColorButton);
          },
          "Color=65280"},
-        {"separator clicked", [this] { clickRow(*options().entryList, 0); }, "Color=536870911"},
+        {"separator clicked", [this] { clickRow(*controls(options()).entryList, 0); },
+         "Color=536870911"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start("[Buttons]\nAnzahl=1\n[Button_1]\nText=\nLink=L_Separator\n");
         c.prepare();
-        options().captionEdit->setText(QStringLiteral("Neu"));
-        options().linkEdit->clear();
-        click(options().addEntryButton);
+        controls(options()).captionEdit->setText(QStringLiteral("Neu"));
+        controls(options()).linkEdit->clear();
+        click(controls(options()).addEntryButton);
         EXPECT_NE(
             fake.settingsText().find("[Button_2]\r\nText=Neu\r\nLink=\r\n" + c.stored + "\r\n"),
             std::string::npos)
@@ -143,20 +145,19 @@ TEST_F(EntryOperations, AddStoresThePanelsColour) {
 TEST_F(EntryOperations, AddWithoutTextAsksForItAndChangesNothing) {
     start(twoShortcuts);
     const std::vector<Placed> before = barEntries(bar());
-    options().linkEdit->setText(QStringLiteral("/usr/bin/neu"));
+    controls(options()).linkEdit->setText(QStringLiteral("/usr/bin/neu"));
 
-    click(options().addEntryButton);
+    click(controls(options()).addEntryButton);
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("Bitte füllen Sie erst das Formular aus!"));
     EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Fehler"));
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
     EXPECT_EQ(barEntries(bar()), before);
-    EXPECT_EQ(bar().layoutState().nextEntry, 3);
-    EXPECT_EQ(options().linkEdit->text(), QStringLiteral("/usr/bin/neu"));
+    EXPECT_EQ(controls(options()).linkEdit->text(), QStringLiteral("/usr/bin/neu"));
 
-    options().captionEdit->setText(QStringLiteral("Neu"));
-    click(options().addEntryButton);
+    controls(options()).captionEdit->setText(QStringLiteral("Neu"));
+    click(controls(options()).addEntryButton);
     EXPECT_EQ(barEntries(bar()).back().geometry, QRect(0, 43, 50, 20));
 }
 
@@ -164,18 +165,18 @@ TEST_F(EntryOperations, AddWithoutTextAsksForItAndChangesNothing) {
 TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
     start(twoShortcuts);
     const auto addShortcut = [this](const char* text) {
-        options().captionEdit->setText(QString::fromUtf8(text));
-        options().linkEdit->setText(QStringLiteral("/bin/") + QString::fromUtf8(text));
-        click(options().addEntryButton);
+        controls(options()).captionEdit->setText(QString::fromUtf8(text));
+        controls(options()).linkEdit->setText(QStringLiteral("/bin/") + QString::fromUtf8(text));
+        click(controls(options()).addEntryButton);
     };
     addShortcut("C");
     addShortcut("D");
-    options().captionEdit->setText(QStringLiteral("Gruppe"));
-    click(options().addSeparatorButton);
-    click(options().addColumnBreakButton);
+    controls(options()).captionEdit->setText(QStringLiteral("Gruppe"));
+    click(controls(options()).addSeparatorButton);
+    click(controls(options()).addColumnBreakButton);
     addShortcut("E");
-    options().captionEdit->clear();
-    click(options().addSeparatorButton);
+    controls(options()).captionEdit->clear();
+    click(controls(options()).addSeparatorButton);
     addShortcut("F");
 
     const std::vector<Placed> live = barEntries(bar());
@@ -184,17 +185,17 @@ TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
     EXPECT_EQ(live[5].geometry, QRect(52, 3, 50, 20)) << "row 1 of the new column";
     EXPECT_EQ(live[6].geometry, QRect(52, 25, 50, 16)) << "the empty separator in row 2";
     EXPECT_EQ(live[7].geometry, QRect(52, 43, 50, 20)) << "row 3, below it";
-    EXPECT_EQ(bar().layoutState().nextEntry, 10);
-    EXPECT_EQ(itemsOf(*options().entryList),
+    EXPECT_EQ(itemsOf(*controls(options()).entryList),
               (QStringList{"A", "B", "C", "D", "Gruppe", "Neue Spalte", "E", "======", "F"}));
 
     const QSize liveSize = bar().size();
+    EXPECT_EQ(nextEntryPlace(bar()), QRect(52, 63, 50, 20));
     restart();
     // The live buttons show the face colour and the rebuilt ones the stored
     // colour, which is the untouched panel's face colour here.
     EXPECT_EQ(barEntries(bar()), live);
     EXPECT_EQ(bar().size(), liveSize);
-    EXPECT_EQ(bar().layoutState().nextEntry, 10);
+    EXPECT_EQ(nextEntryPlace(bar()), QRect(52, 63, 50, 20));
 }
 
 struct SeparatorCase {
@@ -207,10 +208,10 @@ TEST_F(EntryOperations, SeparatorIsWrittenWithoutColourAndPlacedBold) {
          {SeparatorCase{"Gruppe", "Gruppe"}, SeparatorCase{"", "======"}}) {
         SCOPED_TRACE(c.typed);
         start(twoShortcuts);
-        options().captionEdit->setText(QString::fromUtf8(c.typed));
-        options().linkEdit->setText(QStringLiteral("bleibt"));
+        controls(options()).captionEdit->setText(QString::fromUtf8(c.typed));
+        controls(options()).linkEdit->setText(QStringLiteral("bleibt"));
 
-        click(options().addSeparatorButton);
+        click(controls(options()).addSeparatorButton);
 
         EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                             "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
@@ -220,20 +221,20 @@ TEST_F(EntryOperations, SeparatorIsWrittenWithoutColourAndPlacedBold) {
         EXPECT_EQ(barEntries(bar()).back(),
                   (Placed{"separator:" + QString::fromUtf8(c.typed) + " (bold)",
                           QRect(0, 45, 50, 16), buttonFaceColor}));
-        EXPECT_EQ(bar().layoutState().nextEntry, 4);
-        EXPECT_EQ(options().captionEdit->text(), QString::fromUtf8(c.typed));
-        EXPECT_EQ(options().linkEdit->text(), QStringLiteral("bleibt"));
-        EXPECT_EQ(itemsOf(*options().entryList).last(), c.listed);
+        EXPECT_EQ(controls(options()).captionEdit->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(controls(options()).linkEdit->text(), QStringLiteral("bleibt"));
+        EXPECT_EQ(itemsOf(*controls(options()).entryList).last(), c.listed);
+        EXPECT_EQ(nextEntryPlace(bar()), QRect(0, 63, 50, 20));
     }
 }
 
 TEST_F(EntryOperations, NewColumnIsWrittenAndMovesTheNextShortcutToARowOne) {
     start(twoShortcuts);
     const std::vector<Placed> before = barEntries(bar());
-    options().captionEdit->setText(QStringLiteral("getippt"));
-    options().linkEdit->setText(QStringLiteral("bleibt"));
+    controls(options()).captionEdit->setText(QStringLiteral("getippt"));
+    controls(options()).linkEdit->setText(QStringLiteral("bleibt"));
 
-    click(options().addColumnBreakButton);
+    click(controls(options()).addColumnBreakButton);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=3\n"
                                         "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
@@ -241,13 +242,11 @@ TEST_F(EntryOperations, NewColumnIsWrittenAndMovesTheNextShortcutToARowOne) {
                                         "[Button_3]\nText=Neue Spalte\nLink=S_Separator\n"));
     EXPECT_EQ(barEntries(bar()), before);
     EXPECT_EQ(bar().width(), 106);
-    EXPECT_EQ(bar().layoutState().columnCount, 2);
-    EXPECT_EQ(bar().layoutState().nextEntry, 4);
-    EXPECT_EQ(options().captionEdit->text(), QStringLiteral("getippt"));
-    EXPECT_EQ(options().linkEdit->text(), QStringLiteral("bleibt"));
-    EXPECT_EQ(itemsOf(*options().entryList).last(), QStringLiteral("Neue Spalte"));
+    EXPECT_EQ(controls(options()).captionEdit->text(), QStringLiteral("getippt"));
+    EXPECT_EQ(controls(options()).linkEdit->text(), QStringLiteral("bleibt"));
+    EXPECT_EQ(itemsOf(*controls(options()).entryList).last(), QStringLiteral("Neue Spalte"));
 
-    click(options().addEntryButton);
+    click(controls(options()).addEntryButton);
     EXPECT_EQ(barEntries(bar()).back(),
               (Placed{"button:getippt -> bleibt", QRect(52, 3, 50, 20), buttonFaceColor}));
 }
@@ -257,7 +256,7 @@ TEST_F(EntryOperations, SeparatorInALeftBehindSectionKeepsItsColour) {
     start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"
                "[Button_2]\nText=Alt\nLink=alt\nColor=255\n"));
 
-    click(options().addSeparatorButton);
+    click(controls(options()).addSeparatorButton);
 
     EXPECT_EQ(fake.settingsText(), crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                                         "[Button_2]\nText=\nLink=L_Separator\nColor=255\n"));
@@ -267,47 +266,47 @@ TEST_F(EntryOperations, ChangeRewritesTheSelectedEntryOnlyInTheFile) {
     start(crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                "[Button_2]\nText=\nLink=L_Separator\n"));
     const std::vector<Placed> before = barEntries(bar());
-    clickRow(*options().entryList, 1);
-    options().captionEdit->setText(QStringLiteral("Gruppe"));
+    clickRow(*controls(options()).entryList, 1);
+    controls(options()).captionEdit->setText(QStringLiteral("Gruppe"));
 
-    click(options().changeEntryButton);
+    click(controls(options()).changeEntryButton);
 
     EXPECT_EQ(fake.settingsText(),
               crlf("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n"
                    "[Button_2]\nText=Gruppe\nLink=L_Separator\nColor=536870911\n"));
     EXPECT_EQ(barEntries(bar()), before);
-    EXPECT_EQ(bar().layoutState().nextEntry, 3);
-    EXPECT_TRUE(options().captionEdit->text().isEmpty());
-    EXPECT_TRUE(options().linkEdit->text().isEmpty());
-    EXPECT_EQ(options().colorSwatch->color(), noColor);
-    EXPECT_EQ(itemsOf(*options().entryList), (QStringList{"A", "Gruppe"}));
-    EXPECT_TRUE(options().entryList->selectedItems().isEmpty());
+    EXPECT_EQ(nextEntryPlace(bar()), QRect(0, 43, 50, 20));
+    EXPECT_TRUE(controls(options()).captionEdit->text().isEmpty());
+    EXPECT_TRUE(controls(options()).linkEdit->text().isEmpty());
+    EXPECT_EQ(controls(options()).colorSwatch->color(), noColor);
+    EXPECT_EQ(itemsOf(*controls(options()).entryList), (QStringList{"A", "Gruppe"}));
+    EXPECT_TRUE(controls(options()).entryList->selectedItems().isEmpty());
     EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(EntryOperations, ChangeWithoutTextWritesNothingAndSaysNothing) {
     start(twoShortcuts);
-    clickRow(*options().entryList, 0);
-    options().captionEdit->clear();
+    clickRow(*controls(options()).entryList, 0);
+    controls(options()).captionEdit->clear();
 
-    click(options().changeEntryButton);
+    click(controls(options()).changeEntryButton);
 
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
     EXPECT_TRUE(fake.messages.empty());
-    EXPECT_TRUE(options().entryList->selectedItems().isEmpty()) << "the list is reloaded";
+    EXPECT_TRUE(controls(options()).entryList->selectedItems().isEmpty()) << "the list is reloaded";
 }
 
 TEST_F(EntryOperations, ChangeWithNothingSelectedAsksForASelection) {
     start(twoShortcuts);
-    options().captionEdit->setText(QStringLiteral("Neu"));
+    controls(options()).captionEdit->setText(QStringLiteral("Neu"));
 
-    click(options().changeEntryButton);
+    click(controls(options()).changeEntryButton);
 
     EXPECT_EQ(fake.settingsText(), twoShortcuts);
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, QStringLiteral("Bitte wählen Sie erst einen Button aus!"));
     EXPECT_EQ(fake.messages[0].caption, QStringLiteral("Fehler"));
-    EXPECT_EQ(options().captionEdit->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(controls(options()).captionEdit->text(), QStringLiteral("Neu"));
 }
 
 // The file refuses the first write (read-only) or the commit (a full disk,
@@ -318,22 +317,21 @@ TEST_F(EntryOperations, ChangeWithNothingSelectedAsksForASelection) {
 TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
     const struct {
         const char* name;
-        ColorButton* OptionsWindow::*button;
+        const char* button;
     } cases[] = {
-        {"add", &OptionsWindow::addEntryButton},
-        {"change", &OptionsWindow::changeEntryButton},
-        {"separator", &OptionsWindow::addSeparatorButton},
-        {"new column", &OptionsWindow::addColumnBreakButton},
+        {"add", "addEntryButton"},
+        {"change", "changeEntryButton"},
+        {"separator", "addSeparatorButton"},
+        {"new column", "addColumnBreakButton"},
     };
     for (const bool diskFull : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (diskFull ? ", disk full" : ", read-only"));
             start(crlf("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n"));
-            clickRow(*options().entryList, 0);
-            options().captionEdit->setText(QStringLiteral("Neu"));
-            options().linkEdit->setText(QStringLiteral("neu"));
+            clickRow(*controls(options()).entryList, 0);
+            controls(options()).captionEdit->setText(QStringLiteral("Neu"));
+            controls(options()).linkEdit->setText(QStringLiteral("neu"));
             const std::vector<Placed> before = barEntries(bar());
-            const int entryNo = bar().layoutState().nextEntry;
             fake.writeSettings(twoShortcuts);
             if (!diskFull)
                 fake.makeSettingsReadOnly();
@@ -342,7 +340,7 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
                 std::optional<FileSizeLimit> limit;
                 if (diskFull)
                     limit.emplace(twoShortcuts.size() + 1);
-                click(options().*c.button);
+                click(findControl<ColorButton>(options(), c.button));
             }
 
             EXPECT_EQ(fake.errors,
@@ -350,10 +348,11 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
                           "In " + fake.settingsFile() + " kann nicht geschrieben werden")}));
             EXPECT_EQ(fake.settingsText(), twoShortcuts);
             EXPECT_EQ(barEntries(bar()), before);
-            EXPECT_EQ(bar().layoutState().nextEntry, entryNo);
-            EXPECT_EQ(options().captionEdit->text(), QStringLiteral("Neu"));
-            EXPECT_EQ(options().linkEdit->text(), QStringLiteral("neu"));
-            EXPECT_EQ(itemsOf(*options().entryList), QStringList{"A"});
+            EXPECT_EQ(controls(options()).captionEdit->text(), QStringLiteral("Neu"));
+            EXPECT_EQ(controls(options()).linkEdit->text(), QStringLiteral("neu"));
+            EXPECT_EQ(itemsOf(*controls(options()).entryList), QStringList{"A"});
+            EXPECT_EQ(nextEntryPlace(bar()), QRect(0, 23, 50, 20))
+                << "nothing placed, not even a column break";
             std::filesystem::permissions(fake.settingsFile(), std::filesystem::perms::owner_write,
                                          std::filesystem::perm_options::add);
         }
@@ -369,8 +368,8 @@ TEST_F(EntryOperations, AltSAddsASeparator) {
     QTest::keyClick(&options(), Qt::Key_S, Qt::AltModifier);
 
     // An accelerator presses its button visibly, which clicks a moment later.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return bar().layoutState().nextEntry == 4; }));
-    EXPECT_EQ(itemsOf(*options().entryList).last(), QStringLiteral("======"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return barEntries(bar()).size() == 3; }));
+    EXPECT_EQ(itemsOf(*controls(options()).entryList).last(), QStringLiteral("======"));
     EXPECT_TRUE(fake.startedPrograms.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "file_size_limit.h"
 #include "ini_file.h"
 #include "list_items.h"
+#include "options_controls.h"
 #include "program_windows.h"
 #include "selected_index.h"
 
@@ -43,11 +44,11 @@ enum class Operation { Up, Down, Delete };
 void press(OptionsWindow& options, Operation operation) {
     switch (operation) {
     case Operation::Up:
-        return options.moveUpButton->click();
+        return controls(options).moveUpButton->click();
     case Operation::Down:
-        return options.moveDownButton->click();
+        return controls(options).moveDownButton->click();
     case Operation::Delete:
-        return options.deleteButton->click();
+        return controls(options).deleteButton->click();
     }
 }
 
@@ -55,10 +56,10 @@ void press(OptionsWindow& options, Operation operation) {
 // then types over the text field so that a later refill would show.
 void chooseAsUser(OptionsWindow& options, int row) {
     if (row >= 0)
-        options.entryList->setCurrentRow(row);
-    options.captionEdit->setText(QStringLiteral("getippt"));
-    options.linkEdit->setText(QStringLiteral("getippt.exe"));
-    options.colorSwatch->setColor(0x123456);
+        controls(options).entryList->setCurrentRow(row);
+    controls(options).captionEdit->setText(QStringLiteral("getippt"));
+    controls(options).linkEdit->setText(QStringLiteral("getippt.exe"));
+    controls(options).colorSwatch->setColor(0x123456);
 }
 
 class MovesAndDeletes : public ::testing::Test {
@@ -119,8 +120,8 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
         QStringList expectedItems;
         for (int i = 0; i < c.countAfter; ++i)
             expectedItems << QString(QChar(c.entriesAfter[i]));
-        EXPECT_EQ(itemsOf(*options().entryList), expectedItems);
-        EXPECT_EQ(selectedIndex(options().entryList), c.selectedAfter);
+        EXPECT_EQ(itemsOf(*controls(options()).entryList), expectedItems);
+        EXPECT_EQ(selectedIndex(controls(options()).entryList), c.selectedAfter);
         if (c.message) {
             ASSERT_EQ(fake.messages.size(), 1u);
             EXPECT_EQ(fake.messages[0].text, QString::fromUtf8(c.message));
@@ -133,12 +134,14 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
         // The program's own selection shows nothing new in the fields; only
         // a delete empties text and link.
         const bool deleted = c.operation == Operation::Delete && c.selected >= 0;
-        EXPECT_EQ(options().captionEdit->text(), deleted ? QString() : QStringLiteral("getippt"));
-        EXPECT_EQ(options().linkEdit->text(), deleted ? QString() : QStringLiteral("getippt.exe"));
-        EXPECT_EQ(options().colorSwatch->color(), 0x123456);
+        EXPECT_EQ(controls(options()).captionEdit->text(),
+                  deleted ? QString() : QStringLiteral("getippt"));
+        EXPECT_EQ(controls(options()).linkEdit->text(),
+                  deleted ? QString() : QStringLiteral("getippt.exe"));
+        EXPECT_EQ(controls(options()).colorSwatch->color(), 0x123456);
 
         EXPECT_EQ(barCaptions(bar()), (QStringList{"A", "B", "C"}));
-        EXPECT_EQ(bar().layoutState().nextEntry, 4);
+        EXPECT_EQ(nextEntryPlace(bar()), QRect(0, 63, 50, 20));
 
         windows.reset();
         fake.messages.clear();
@@ -147,7 +150,7 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
 
 TEST_F(MovesAndDeletes, DeletedEntryStillLaunchesFromTheBar) {
     start(entriesFile(3, "ABC"));
-    options().entryList->setCurrentRow(1);
+    controls(options()).entryList->setCurrentRow(1);
     press(options(), Operation::Delete);
 
     shortcutButtons(bar()).at(1)->click();
@@ -161,7 +164,7 @@ TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
     start("[Buttons]\r\nAnzahl=2\r\n"
           "[Button_1]\r\nText=\r\nLink=L_Separator\r\n"
           "[Button_2]\r\nLink=x.exe\r\nColor=255\r\n");
-    options().entryList->setCurrentRow(0);
+    controls(options()).entryList->setCurrentRow(0);
 
     press(options(), Operation::Down);
 
@@ -173,17 +176,17 @@ TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
     EXPECT_EQ(ini.readText(keys::entryText(2), absent), QString());
     EXPECT_EQ(ini.readText(keys::entryLink(2), absent), QStringLiteral("L_Separator"));
     EXPECT_EQ(ini.readText(keys::entryColor(2), absent), QStringLiteral("-16777201"));
-    EXPECT_EQ(itemsOf(*options().entryList), (QStringList{"Leer", "======"}));
+    EXPECT_EQ(itemsOf(*controls(options()).entryList), (QStringList{"Leer", "======"}));
 }
 
 TEST_F(MovesAndDeletes, OnlyEntryDeletedLeavesItsSectionAndCountZero) {
     start(entriesFile(1, "A"));
-    options().entryList->setCurrentRow(0);
+    controls(options()).entryList->setCurrentRow(0);
 
     press(options(), Operation::Delete);
 
     EXPECT_EQ(fake.settingsText(), entriesFile(0, "A"));
-    EXPECT_EQ(options().entryList->count(), 0);
+    EXPECT_EQ(controls(options()).entryList->count(), 0);
 }
 
 struct RefusedCase {
@@ -217,10 +220,10 @@ TEST_F(MovesAndDeletes, RefusedOperationWritesNothing) {
     for (const RefusedCase& c : refusedCases) {
         SCOPED_TRACE(c.name);
         start(c.settings);
-        const QStringList itemsBefore = itemsOf(*options().entryList);
+        const QStringList itemsBefore = itemsOf(*controls(options()).entryList);
         const QStringList barBefore = barCaptions(bar());
-        options().entryList->setCurrentRow(c.selected);
-        const QString shownText = options().captionEdit->text();
+        controls(options()).entryList->setCurrentRow(c.selected);
+        const QString shownText = controls(options()).captionEdit->text();
         if (c.readOnly)
             chmod(fake.settingsFile().c_str(), 0444);
         {
@@ -235,9 +238,9 @@ TEST_F(MovesAndDeletes, RefusedOperationWritesNothing) {
         EXPECT_EQ(fake.errors[0], QString::fromStdString("In " + fake.settingsFile() +
                                                          " kann nicht geschrieben werden"));
         // The operation ended at the refusal: no reload, fields as they were.
-        EXPECT_EQ(itemsOf(*options().entryList), itemsBefore);
-        EXPECT_EQ(selectedIndex(options().entryList), c.selected);
-        EXPECT_EQ(options().captionEdit->text(), shownText);
+        EXPECT_EQ(itemsOf(*controls(options()).entryList), itemsBefore);
+        EXPECT_EQ(selectedIndex(controls(options()).entryList), c.selected);
+        EXPECT_EQ(controls(options()).captionEdit->text(), shownText);
         EXPECT_EQ(barCaptions(bar()), barBefore);
 
         windows.reset();

@@ -1,7 +1,9 @@
+#include "bar_controls.h"
 #include "ends_application.h"
 #include "fake_services.h"
 #include "file_size_limit.h"
 #include "instance_claim.h"
+#include "options_controls.h"
 #include "program_windows.h"
 #include "settings_claim.h"
 
@@ -88,13 +90,13 @@ TEST_F(Closing, SavesTheOptionsThenRestartsAndEnds) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(fake.settingsFile());
         start();
-        options().rememberPlaceCheck->setChecked(c.positionTicked);
-        options().xpLookCheck->setChecked(c.xpTicked);
-        options().columnWidthSpin->setValue(c.widthBefore);
+        controls(options()).rememberPlaceCheck->setChecked(c.positionTicked);
+        controls(options()).xpLookCheck->setChecked(c.xpTicked);
+        controls(options()).columnWidthSpin->setValue(c.widthBefore);
         if (c.widthTyped)
-            typeInto(options().columnWidthSpin, QString::fromUtf8(c.widthTyped));
+            typeInto(controls(options()).columnWidthSpin, QString::fromUtf8(c.widthTyped));
 
-        EXPECT_TRUE(endsApplication([this] { options().saveAndRestartButton->click(); }));
+        EXPECT_TRUE(endsApplication([this] { controls(options()).saveAndRestartButton->click(); }));
 
         // The order of the writes shows in a fresh file: keys and sections
         // are appended as they are first written.
@@ -114,7 +116,7 @@ TEST_F(Closing, HiddenFieldIsWrittenBack) {
     fake.writeSettings("[Ansicht]\r\nBpS=500\r\n");
     start();
 
-    options().saveAndRestartButton->click();
+    controls(options()).saveAndRestartButton->click();
 
     EXPECT_NE(fake.settingsText().find("BpS=150\r\n"), std::string::npos);
 }
@@ -124,13 +126,13 @@ TEST_F(Closing, HiddenFieldIsWrittenBack) {
 TEST_F(Closing, EmptiedWidthIsFiftyWhenTheFieldLosesTheFocus) {
     start();
     QApplication::setActiveWindow(&options());
-    options().columnWidthSpin->setValue(80);
-    options().columnWidthSpin->setFocus();
-    typeInto(options().columnWidthSpin, QString());
+    controls(options()).columnWidthSpin->setValue(80);
+    controls(options()).columnWidthSpin->setFocus();
+    typeInto(controls(options()).columnWidthSpin, QString());
 
-    QTest::mouseClick(options().saveAndRestartButton, Qt::LeftButton);
+    QTest::mouseClick(controls(options()).saveAndRestartButton, Qt::LeftButton);
 
-    EXPECT_EQ(options().columnWidthSpin->text(), QStringLiteral("50"));
+    EXPECT_EQ(controls(options()).columnWidthSpin->text(), QStringLiteral("50"));
     EXPECT_EQ(fake.settingsText(), savedOptions(812, 140, 50, 50, true, true));
 }
 
@@ -138,7 +140,7 @@ TEST_F(Closing, FailedRestartIsReportedAndTheProgramStays) {
     start();
     fake.startFailure = QStringLiteral("Datei nicht gefunden");
 
-    EXPECT_FALSE(endsApplication([this] { options().saveAndRestartButton->click(); }));
+    EXPECT_FALSE(endsApplication([this] { controls(options()).saveAndRestartButton->click(); }));
 
     EXPECT_EQ(fake.errors,
               (std::vector<QString>{"lx kann nicht gestartet werden: Datei nicht gefunden"}));
@@ -155,7 +157,7 @@ TEST_F(Closing, NewInstanceFindsTheSettingsFileFree) {
     std::optional<claim::SettingsClaim::Outcome> found;
     fake.newInstance = [&] { found = newClaim.take(); };
 
-    EXPECT_TRUE(endsApplication([this] { options().saveAndRestartButton->click(); }));
+    EXPECT_TRUE(endsApplication([this] { controls(options()).saveAndRestartButton->click(); }));
 
     EXPECT_EQ(found, claim::SettingsClaim::Outcome::Taken);
 }
@@ -174,7 +176,8 @@ TEST_F(Closing, RefusedWriteStartsNothing) {
             std::optional<FileSizeLimit> limit;
             if (diskFull)
                 limit.emplace(stored.size() + 5);
-            EXPECT_FALSE(endsApplication([this] { options().saveAndRestartButton->click(); }));
+            EXPECT_FALSE(
+                endsApplication([this] { controls(options()).saveAndRestartButton->click(); }));
         }
 
         EXPECT_EQ(fake.errors,
@@ -196,7 +199,7 @@ TEST_F(Closing, StoredWidthOfZeroOrLessIsSavedAsFifty) {
     fake.writeSettings("[Ansicht]\r\nFBreite=0\r\nBBreite=-5\r\n");
     start();
 
-    EXPECT_TRUE(endsApplication([this] { options().saveAndRestartButton->click(); }));
+    EXPECT_TRUE(endsApplication([this] { controls(options()).saveAndRestartButton->click(); }));
 
     EXPECT_EQ(fake.settingsText(), "[Ansicht]\r\nFBreite=50\r\nBBreite=50\r\nBpS=50\r\n"
                                    "Position=1\r\nXPStyle=1\r\n"
@@ -208,21 +211,21 @@ TEST_F(Closing, CloseBoxOnlyHidesAndOptionenShowsTheWindowAsItWas) {
                                "[Button_2]\r\nText=B\r\n";
     fake.writeSettings(stored);
     start();
-    options().entryList->setCurrentRow(1);
-    options().captionEdit->setText(QStringLiteral("getippt"));
-    options().xpLookCheck->setChecked(false);
+    controls(options()).entryList->setCurrentRow(1);
+    controls(options()).captionEdit->setText(QStringLiteral("getippt"));
+    controls(options()).xpLookCheck->setChecked(false);
 
     EXPECT_FALSE(endsApplication([this] { options().close(); }));
     EXPECT_FALSE(options().isVisible());
     EXPECT_TRUE(bar().isVisible());
 
-    bar().optionsButton->click();
+    controls(bar()).optionsButton->click();
 
     EXPECT_TRUE(options().isVisible());
-    EXPECT_EQ(options().entryList->currentRow(), 1);
-    EXPECT_TRUE(options().entryList->item(1)->isSelected());
-    EXPECT_EQ(options().captionEdit->text(), QStringLiteral("getippt"));
-    EXPECT_FALSE(options().xpLookCheck->isChecked());
+    EXPECT_EQ(controls(options()).entryList->currentRow(), 1);
+    EXPECT_TRUE(controls(options()).entryList->item(1)->isSelected());
+    EXPECT_EQ(controls(options()).captionEdit->text(), QStringLiteral("getippt"));
+    EXPECT_FALSE(controls(options()).xpLookCheck->isChecked());
     EXPECT_EQ(fake.settingsText(), stored);
     EXPECT_TRUE(fake.startedPrograms.empty());
 }
@@ -232,20 +235,20 @@ TEST_F(Closing, CloseBoxOnlyHidesAndOptionenShowsTheWindowAsItWas) {
 // handlers wrote them.
 TEST_F(Closing, AddsThenSchliessenWriteTheWholeFile) {
     start();
-    const auto add = [this](const char* text, const char* link, ColorButton* OptionsWindow::*button) {
-        options().captionEdit->setText(QString::fromUtf8(text));
-        options().linkEdit->setText(QString::fromUtf8(link));
-        (options().*button)->click();
+    const auto add = [this](const char* text, const char* link, const char* button) {
+        controls(options()).captionEdit->setText(QString::fromUtf8(text));
+        controls(options()).linkEdit->setText(QString::fromUtf8(link));
+        findControl<ColorButton>(options(), button)->click();
     };
     fake.nextColor = 0x0000FF;
-    options().pickColorButton->click();
-    add("Editor", "C:\\Windows\\notepad.exe", &OptionsWindow::addEntryButton);
-    add("Spiele", "", &OptionsWindow::addSeparatorButton);
-    add("", "", &OptionsWindow::addColumnBreakButton);
-    options().resetColorButton->click();
-    add("Rechner", "C:\\Windows\\system32\\calc.exe /min", &OptionsWindow::addEntryButton);
+    controls(options()).pickColorButton->click();
+    add("Editor", "C:\\Windows\\notepad.exe", "addEntryButton");
+    add("Spiele", "", "addSeparatorButton");
+    add("", "", "addColumnBreakButton");
+    controls(options()).resetColorButton->click();
+    add("Rechner", "C:\\Windows\\system32\\calc.exe /min", "addEntryButton");
 
-    EXPECT_TRUE(endsApplication([this] { options().saveAndRestartButton->click(); }));
+    EXPECT_TRUE(endsApplication([this] { controls(options()).saveAndRestartButton->click(); }));
 
     EXPECT_TRUE(fake.errors.empty());
     EXPECT_EQ(fake.settingsText(), "[Button_1]\r\nText=Editor\r\nLink=C:\\Windows\\notepad.exe\r\n"

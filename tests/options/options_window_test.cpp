@@ -1,6 +1,8 @@
 #include "fake_services.h"
 #include "list_items.h"
+#include "options_controls.h"
 #include "options_window.h"
+#include "services.h"
 
 #include <QApplication>
 #include <QTest>
@@ -52,9 +54,17 @@ const ControlRow controlTable[] = {
     {"changeEntryButton", "entryGroup", "Gewählten Button än&dern", {8, 156, 153, 21}, true},
     {"programOptionsGroup", "optionsWindow", "Programmoptionen", {8, 312, 353, 81}, true},
     {"columnWidthLabel", "programOptionsGroup", "Spaltenbreite:", {208, 40, 65, 13}, true},
-    {"buttonsPerColumnLabel", "programOptionsGroup", "Buttons pro Spalte:", {144, 48, 90, 13}, false},
+    {"buttonsPerColumnLabel",
+     "programOptionsGroup",
+     "Buttons pro Spalte:",
+     {144, 48, 90, 13},
+     false},
     {"columnWidthSpin", "programOptionsGroup", "", {296, 36, 41, 22}, true},
-    {"rememberPlaceCheck", "programOptionsGroup", "Fenster&position merken", {16, 32, 129, 17}, true},
+    {"rememberPlaceCheck",
+     "programOptionsGroup",
+     "Fenster&position merken",
+     {16, 32, 129, 17},
+     true},
     {"xpLookCheck", "programOptionsGroup", "&Buttons im XP-Design", {16, 48, 129, 17}, true},
     {"buttonsPerColumnSpin", "programOptionsGroup", "", {168, 68, 41, 22}, false},
     {"saveAndRestartButton", "optionsWindow", "&Schließen", {8, 400, 353, 21}, true},
@@ -72,7 +82,8 @@ QString focusedControl() {
 class OptionsWindowControls : public ::testing::Test {
 protected:
     FakeServices fake;
-    OptionsWindow form{[] { return QPoint(); }};
+    EntryStore store{platform::settingsPath};
+    OptionsWindow form{store, [] { return QPoint(); }};
 };
 
 TEST_F(OptionsWindowControls, IsAHiddenFixedToolWindowAboveOthers) {
@@ -108,24 +119,26 @@ TEST_F(OptionsWindowControls, ControlsStandWhereTheTableSays) {
 }
 
 TEST_F(OptionsWindowControls, StartsWithEmptyFieldsTheFaceColourAndWidth50) {
-    EXPECT_TRUE(form.captionEdit->text().isEmpty());
-    EXPECT_TRUE(form.linkEdit->text().isEmpty());
-    EXPECT_EQ(form.colorSwatch->color(), buttonFaceColor);
-    EXPECT_EQ(form.columnWidthSpin->value(), 50);
-    EXPECT_EQ(form.entryList->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_FALSE(form.entryList->isSortingEnabled());
+    EXPECT_TRUE(controls(form).captionEdit->text().isEmpty());
+    EXPECT_TRUE(controls(form).linkEdit->text().isEmpty());
+    EXPECT_EQ(controls(form).colorSwatch->color(), buttonFaceColor);
+    EXPECT_EQ(controls(form).columnWidthSpin->value(), 50);
+    EXPECT_EQ(controls(form).entryList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(controls(form).entryList->isSortingEnabled());
 }
 
 TEST_F(OptionsWindowControls, TabWalksTheControlsInTableOrder) {
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.entryList->setFocus();
+    controls(form).entryList->setFocus();
 
-    const QStringList expected{
-        "entryList",   "moveUpButton", "moveDownButton",   "addSeparatorButton",   "deleteButton",  "addColumnBreakButton",
-        "captionEdit",      "pickFileButton", "linkEdit",        "resetColorButton",   "pickColorButton",  "addEntryButton",
-        "changeEntryButton", "columnWidthSpin",  "rememberPlaceCheck", "xpLookCheck", "saveAndRestartButton", "entryList"};
+    const QStringList expected{"entryList",          "moveUpButton",         "moveDownButton",
+                               "addSeparatorButton", "deleteButton",         "addColumnBreakButton",
+                               "captionEdit",        "pickFileButton",       "linkEdit",
+                               "resetColorButton",   "pickColorButton",      "addEntryButton",
+                               "changeEntryButton",  "columnWidthSpin",      "rememberPlaceCheck",
+                               "xpLookCheck",        "saveAndRestartButton", "entryList"};
     QStringList visited{focusedControl()};
     for (qsizetype step = 1; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -142,8 +155,8 @@ TEST_F(OptionsWindowControls, ColumnWidthTakesWholeNumbersFromOneUp) {
     } cases[] = {{7, 7}, {300, 300}, {INT_MAX, INT_MAX}, {1, 1}, {0, 1}, {-20, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        form.columnWidthSpin->setValue(c.typed);
-        EXPECT_EQ(form.columnWidthSpin->value(), c.held);
+        controls(form).columnWidthSpin->setValue(c.typed);
+        EXPECT_EQ(controls(form).columnWidthSpin->value(), c.held);
     }
 }
 
@@ -152,13 +165,14 @@ protected:
     // Writes the settings file, then creates the window as the program does.
     void open(const std::string& settings) {
         fake.writeSettings(settings);
-        form = std::make_unique<OptionsWindow>([] { return QPoint(); });
+        form = std::make_unique<OptionsWindow>(store, [] { return QPoint(); });
         form->load();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
     FakeServices fake;
+    EntryStore store{platform::settingsPath};
     std::unique_ptr<OptionsWindow> form;
 };
 
@@ -217,11 +231,11 @@ TEST_F(OptionsList, FillShowsEntriesAndLoadsOptions) {
     for (const FillCase& c : fillCases) {
         SCOPED_TRACE(c.name);
         open(c.settings);
-        EXPECT_EQ(itemsOf(*form->entryList), c.items);
-        EXPECT_EQ(form->buttonsPerColumnSpin->value(), c.buttonsPerColumn);
-        EXPECT_EQ(form->rememberPlaceCheck->isChecked(), c.keepPosition);
-        EXPECT_EQ(form->xpLookCheck->isChecked(), c.xpLook);
-        EXPECT_EQ(form->columnWidthSpin->value(), c.columnWidth);
+        EXPECT_EQ(itemsOf(*controls(*form).entryList), c.items);
+        EXPECT_EQ(controls(*form).buttonsPerColumnSpin->value(), c.buttonsPerColumn);
+        EXPECT_EQ(controls(*form).rememberPlaceCheck->isChecked(), c.keepPosition);
+        EXPECT_EQ(controls(*form).xpLookCheck->isChecked(), c.xpLook);
+        EXPECT_EQ(controls(*form).columnWidthSpin->value(), c.columnWidth);
         EXPECT_TRUE(fake.errors.empty());
         EXPECT_TRUE(fake.messages.empty());
     }
@@ -244,7 +258,8 @@ struct ClickCase {
 const ClickCase clickCases[] = {
     {"shortcut", "Text=Editor\nLink=/usr/bin/gedit /new\nColor=255\n", "Editor",
      "/usr/bin/gedit /new", 255},
-    {"reset shortcut", "Text=Rechner\nLink=calc\nColor=-16777201\n", "Rechner", "calc", buttonFaceColor},
+    {"reset shortcut", "Text=Rechner\nLink=calc\nColor=-16777201\n", "Rechner", "calc",
+     buttonFaceColor},
     {"separator without Color", "Text=\nLink=L_Separator\n", "", "L_Separator", noColor},
     {"column break without Color", "Text=Neue Spalte\nLink=S_Separator\n", "Neue Spalte",
      "S_Separator", noColor},
@@ -255,41 +270,43 @@ TEST_F(OptionsList, ClickShowsTheEntryInTheFields) {
     for (const ClickCase& c : clickCases) {
         SCOPED_TRACE(c.name);
         open("[Buttons]\nAnzahl=2\n[Button_1]\nText=Erster\nLink=x\n[Button_2]\n" + c.entry);
-        clickRow(*form->entryList, 1);
-        EXPECT_EQ(form->captionEdit->text(), c.text);
-        EXPECT_EQ(form->linkEdit->text(), c.link);
-        EXPECT_EQ(form->colorSwatch->color(), c.color);
+        clickRow(*controls(*form).entryList, 1);
+        EXPECT_EQ(controls(*form).captionEdit->text(), c.text);
+        EXPECT_EQ(controls(*form).linkEdit->text(), c.link);
+        EXPECT_EQ(controls(*form).colorSwatch->color(), c.color);
     }
 }
 
 TEST_F(OptionsList, ArrowKeysShowTheNewlySelectedEntry) {
     open("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n[Button_2]\nText=B\nLink=b\n");
-    clickRow(*form->entryList, 0);
-    QTest::keyClick(form->entryList, Qt::Key_Down);
-    EXPECT_EQ(form->captionEdit->text(), QStringLiteral("B"));
-    EXPECT_EQ(form->linkEdit->text(), QStringLiteral("b"));
+    clickRow(*controls(*form).entryList, 0);
+    QTest::keyClick(controls(*form).entryList, Qt::Key_Down);
+    EXPECT_EQ(controls(*form).captionEdit->text(), QStringLiteral("B"));
+    EXPECT_EQ(controls(*form).linkEdit->text(), QStringLiteral("b"));
 }
 
 TEST_F(OptionsList, RowsAre13PixelsHigh) {
     open("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\n[Button_2]\nText=B\n");
-    EXPECT_EQ(form->entryList->visualItemRect(form->entryList->item(0)).height(), 13);
-    EXPECT_EQ(form->entryList->visualItemRect(form->entryList->item(1)).top(),
-              form->entryList->visualItemRect(form->entryList->item(0)).top() + 13);
+    EXPECT_EQ(
+        controls(*form).entryList->visualItemRect(controls(*form).entryList->item(0)).height(), 13);
+    EXPECT_EQ(controls(*form).entryList->visualItemRect(controls(*form).entryList->item(1)).top(),
+              controls(*form).entryList->visualItemRect(controls(*form).entryList->item(0)).top() +
+                  13);
 }
 
 TEST_F(OptionsList, LinkPickerOffersTheLastChosenFile) {
     open("");
-    form->linkEdit->setText(QStringLiteral("getippt"));
+    controls(*form).linkEdit->setText(QStringLiteral("getippt"));
     fake.nextFile = QStringLiteral("/opt/werkzeug/start");
-    QTest::mouseClick(form->pickFileButton, Qt::LeftButton);
-    EXPECT_EQ(form->linkEdit->text(), QStringLiteral("/opt/werkzeug/start"));
+    QTest::mouseClick(controls(*form).pickFileButton, Qt::LeftButton);
+    EXPECT_EQ(controls(*form).linkEdit->text(), QStringLiteral("/opt/werkzeug/start"));
 
-    form->linkEdit->setText(QStringLiteral("getippt"));
+    controls(*form).linkEdit->setText(QStringLiteral("getippt"));
     fake.nextFile.reset();
-    QTest::mouseClick(form->pickFileButton, Qt::LeftButton);
-    EXPECT_EQ(form->linkEdit->text(), QStringLiteral("getippt"));
+    QTest::mouseClick(controls(*form).pickFileButton, Qt::LeftButton);
+    EXPECT_EQ(controls(*form).linkEdit->text(), QStringLiteral("getippt"));
 
-    QTest::mouseClick(form->pickFileButton, Qt::LeftButton);
+    QTest::mouseClick(controls(*form).pickFileButton, Qt::LeftButton);
     EXPECT_EQ(fake.offeredFiles,
               (std::vector<QString>{"", "/opt/werkzeug/start", "/opt/werkzeug/start"}));
 }
@@ -299,52 +316,53 @@ TEST_F(OptionsList, LinkPickerOffersTheLastChosenFile) {
 TEST_F(OptionsList, LinkPickerWritesThePathSoThatTheLinkOpensExactlyIt) {
     open("");
     fake.nextFile = QStringLiteral("/opt/Mein Programm/start");
-    QTest::mouseClick(form->pickFileButton, Qt::LeftButton);
-    EXPECT_EQ(form->linkEdit->text(), QStringLiteral("/opt/Mein\\ Programm/start"));
+    QTest::mouseClick(controls(*form).pickFileButton, Qt::LeftButton);
+    EXPECT_EQ(controls(*form).linkEdit->text(), QStringLiteral("/opt/Mein\\ Programm/start"));
 
-    QTest::mouseClick(form->pickFileButton, Qt::LeftButton);
+    QTest::mouseClick(controls(*form).pickFileButton, Qt::LeftButton);
     EXPECT_EQ(fake.offeredFiles.back(), QStringLiteral("/opt/Mein Programm/start"));
 }
 
 TEST_F(OptionsList, ColourPickerOpensWithTheLastChosenColourNotThePanels) {
     open("");
     fake.nextColor = 0x0000FF;
-    QTest::mouseClick(form->pickColorButton, Qt::LeftButton);
-    EXPECT_EQ(form->colorSwatch->color(), 0x0000FF);
+    QTest::mouseClick(controls(*form).pickColorButton, Qt::LeftButton);
+    EXPECT_EQ(controls(*form).colorSwatch->color(), 0x0000FF);
 
-    QTest::mouseClick(form->resetColorButton, Qt::LeftButton);
-    EXPECT_EQ(form->colorSwatch->color(), buttonFaceColor);
+    QTest::mouseClick(controls(*form).resetColorButton, Qt::LeftButton);
+    EXPECT_EQ(controls(*form).colorSwatch->color(), buttonFaceColor);
 
     fake.nextColor.reset();
-    QTest::mouseClick(form->pickColorButton, Qt::LeftButton);
-    EXPECT_EQ(form->colorSwatch->color(), buttonFaceColor);
+    QTest::mouseClick(controls(*form).pickColorButton, Qt::LeftButton);
+    EXPECT_EQ(controls(*form).colorSwatch->color(), buttonFaceColor);
     EXPECT_EQ(fake.offeredColors, (std::vector<StoredColor>{0, 0x0000FF}));
 }
 
 TEST_F(OptionsList, ReloadFollowsTheFileButKeepsFieldsPanelAndWidth) {
     open("[Buttons]\nAnzahl=1\n[Button_1]\nText=A\nLink=a\n[Ansicht]\nBpS=20\n");
-    clickRow(*form->entryList, 0);
-    form->captionEdit->setText(QStringLiteral("getippt"));
-    form->linkEdit->setText(QStringLiteral("/bin/true"));
-    form->colorSwatch->setColor(0x00FF00);
-    form->columnWidthSpin->setValue(300);
-    form->buttonsPerColumnSpin->setValue(99);
-    form->rememberPlaceCheck->setChecked(false);
-    form->xpLookCheck->setChecked(false);
-    fake.writeSettings("[Buttons]\nAnzahl=2\n[Button_1]\nText=A\nLink=a\n[Button_2]\nText=B\n"
+    clickRow(*controls(*form).entryList, 0);
+    controls(*form).captionEdit->setText(QStringLiteral("getippt"));
+    controls(*form).linkEdit->setText(QStringLiteral("/bin/true"));
+    controls(*form).colorSwatch->setColor(0x00FF00);
+    controls(*form).columnWidthSpin->setValue(300);
+    controls(*form).buttonsPerColumnSpin->setValue(99);
+    controls(*form).rememberPlaceCheck->setChecked(false);
+    controls(*form).xpLookCheck->setChecked(false);
+    fake.writeSettings("[Buttons]\nAnzahl=1\n[Button_1]\nText=Eins\nLink=a\n"
                        "[Ansicht]\nBpS=20\nBBreite=70\n");
 
-    form->reload();
+    // A separator keeps what the fields show.
+    controls(*form).addSeparatorButton->click();
 
-    EXPECT_EQ(itemsOf(*form->entryList), (QStringList{"A", "B"}));
-    EXPECT_TRUE(form->entryList->selectedItems().isEmpty());
-    EXPECT_EQ(form->captionEdit->text(), QStringLiteral("getippt"));
-    EXPECT_EQ(form->linkEdit->text(), QStringLiteral("/bin/true"));
-    EXPECT_EQ(form->colorSwatch->color(), 0x00FF00);
-    EXPECT_EQ(form->columnWidthSpin->value(), 300);
-    EXPECT_EQ(form->buttonsPerColumnSpin->value(), 20);
-    EXPECT_TRUE(form->rememberPlaceCheck->isChecked());
-    EXPECT_TRUE(form->xpLookCheck->isChecked());
+    EXPECT_EQ(itemsOf(*controls(*form).entryList), (QStringList{"Eins", "getippt"}));
+    EXPECT_TRUE(controls(*form).entryList->selectedItems().isEmpty());
+    EXPECT_EQ(controls(*form).captionEdit->text(), QStringLiteral("getippt"));
+    EXPECT_EQ(controls(*form).linkEdit->text(), QStringLiteral("/bin/true"));
+    EXPECT_EQ(controls(*form).colorSwatch->color(), 0x00FF00);
+    EXPECT_EQ(controls(*form).columnWidthSpin->value(), 300);
+    EXPECT_EQ(controls(*form).buttonsPerColumnSpin->value(), 20);
+    EXPECT_TRUE(controls(*form).rememberPlaceCheck->isChecked());
+    EXPECT_TRUE(controls(*form).xpLookCheck->isChecked());
 }
 
 } // namespace

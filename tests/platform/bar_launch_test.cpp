@@ -1,8 +1,9 @@
 #include "bar_controls.h"
+#include "bar_window.h"
 #include "desktop_services.h"
 #include "fake_services.h"
 #include "ini_file.h"
-#include "bar_window.h"
+#include "services.h"
 #include "zero_separated.h"
 
 #include <QDir>
@@ -28,8 +29,11 @@ struct RealLinks : FakeServices {
     }
 };
 
+// The store holds nothing but where the settings file is found, so one
+// serves every bar of the test.
 std::unique_ptr<BarWindow> startBar() {
-    auto bar = std::make_unique<BarWindow>([] { return false; });
+    static EntryStore store{platform::settingsPath};
+    auto bar = std::make_unique<BarWindow>(store, [] { return false; });
     bar->load();
     bar->show();
     return bar;

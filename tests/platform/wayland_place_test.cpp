@@ -1,8 +1,10 @@
 // The bar and the options window on a real Wayland compositor, where no
 // client learns where its window stands.
+#include "bar_controls.h"
 #include "display.h"
 #include "ends_application.h"
 #include "fake_services.h"
+#include "options_controls.h"
 #include "program_windows.h"
 #include "weston.h"
 
@@ -27,11 +29,11 @@ struct Case {
 };
 
 void clickBeenden(ProgramWindows& windows) {
-    QTest::mouseClick(windows.bar().quitButton, Qt::LeftButton);
+    QTest::mouseClick(controls(windows.bar()).quitButton, Qt::LeftButton);
 }
 
 void clickSchliessen(ProgramWindows& windows) {
-    QTest::mouseClick(windows.options().saveAndRestartButton, Qt::LeftButton);
+    QTest::mouseClick(controls(windows.options()).saveAndRestartButton, Qt::LeftButton);
 }
 
 const Case cases[] = {
@@ -62,7 +64,7 @@ TEST(OnWayland, ClosingLeavesTheStoredPlaceAsItIs) {
         // Whatever Qt reports as the bar's place from here on differs from
         // the stored one.
         windows.bar().move(812, 140);
-        windows.options().rememberPlaceCheck->setChecked(true);
+        controls(windows.options()).rememberPlaceCheck->setChecked(true);
 
         EXPECT_TRUE(endsApplication([&] { c.click(windows); }));
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bar_window.h"
+#include "color_button.h"
+#include "find_control.h"
 
 #include <QLabel>
 #include <QString>
@@ -8,14 +10,28 @@
 #include <algorithm>
 #include <vector>
 
+// The bar's fixed buttons, each found by its object name.
+struct BarControls {
+    ColorButton* optionsButton;
+    ColorButton* aboutButton;
+    ColorButton* quitButton;
+};
+
+inline BarControls controls(const BarWindow& bar) {
+    return {findControl<ColorButton>(bar, "optionsButton"),
+            findControl<ColorButton>(bar, "aboutButton"),
+            findControl<ColorButton>(bar, "quitButton")};
+}
+
 // The controls that the entries placed on the bar, in the order they were
 // made: every child but the three fixed buttons.
 inline std::vector<QWidget*> entryControls(const BarWindow& bar) {
-    std::vector<QWidget*> controls;
+    std::vector<QWidget*> placed;
+    const BarControls fixed = controls(bar);
     for (QWidget* child : bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != bar.optionsButton && child != bar.aboutButton && child != bar.quitButton)
-            controls.push_back(child);
-    return controls;
+        if (child != fixed.optionsButton && child != fixed.aboutButton && child != fixed.quitButton)
+            placed.push_back(child);
+    return placed;
 }
 
 // The bar's shortcut buttons, top to bottom.
@@ -27,6 +43,13 @@ inline std::vector<ColorButton*> shortcutButtons(const BarWindow& bar) {
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); });
     return buttons;
+}
+
+// Where the bar puts the next entry it is given, as a user sees it: one
+// more shortcut appears there.
+inline QRect nextEntryPlace(BarWindow& bar) {
+    bar.showAddedEntry(QStringLiteral("Probe"), QStringLiteral("probe"));
+    return entryControls(bar).back()->geometry();
 }
 
 // A placed control as "button:caption" or "separator:caption".

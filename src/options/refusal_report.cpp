@@ -1,0 +1,59 @@
+#include "options_window.h"
+
+#include "entry.h"
+#include "services.h"
+
+#include <QLocale>
+
+namespace {
+
+QString number(std::int64_t n) {
+    return QLocale(QLocale::German).toString(n);
+}
+
+struct Message {
+    QString text;
+    QString caption;
+};
+
+Message messageFor(const OperationResult& result) {
+    const QString error = QStringLiteral("Fehler");
+    const QString impossible = QStringLiteral("Nicht möglich");
+    switch (*result.refusal) {
+    case Refusal::NothingSelected:
+        return {QStringLiteral("Bitte wählen Sie erst einen Button aus!"), error};
+    case Refusal::CaptionMissing:
+        return {QStringLiteral("Bitte füllen Sie erst das Formular aus!"), error};
+    case Refusal::AlreadyAtTop:
+        return {QStringLiteral("Dieser Button ist bereits ganz Oben!"), impossible};
+    case Refusal::AlreadyAtBottom:
+        return {QStringLiteral("Dieser Button ist bereits ganz Unten!"), impossible};
+    case Refusal::FileBeyondList:
+        return {QStringLiteral("Die Einstellungsdatei zählt %1 Buttons, die Liste zeigt aber "
+                               "höchstens %2. Damit keiner davon verloren geht, wird nichts "
+                               "hinzugefügt, verschoben oder gelöscht.")
+                    .arg(number(result.storedCount), number(MaxEntries)),
+                impossible};
+    case Refusal::ListFull:
+        return {QStringLiteral("Die Liste zeigt höchstens %1 Buttons und ist voll. Ein weiterer "
+                               "Button wird nicht hinzugefügt.")
+                    .arg(number(MaxEntries)),
+                impossible};
+    case Refusal::Unwritable:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void OptionsWindow::reportRefusal(const OperationResult& result) {
+    if (result.done())
+        return;
+    // A file that cannot be written goes to the application's error report,
+    // as every other error does.
+    if (result.refusal == Refusal::Unwritable)
+        return platform::services().showError(this, result.writeError);
+    const Message message = messageFor(result);
+    platform::services().showMessage(this, message.text, message.caption);
+}

@@ -1,0 +1,238 @@
+#include "entry_store.h"
+
+#include "entry.h"
+#include "ini_file.h"
+#include "keys.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t defaultLeft = 200;
+constexpr std::int32_t defaultTop = 200;
+constexpr std::int32_t defaultBarWidth = 150;
+constexpr std::int32_t defaultColumnWidth = 50;
+constexpr std::int32_t defaultButtonsPerColumn = 50;
+
+// A width of 0 or less would leave the fixed buttons unclickable, with no
+// way back but a text editor, so it counts as missing.
+std::int32_t widthOr(std::int32_t stored, std::int32_t fallback) {
+    return stored > 0 ? stored : fallback;
+}
+
+OperationResult refused(Refusal why) {
+    OperationResult result;
+    result.refusal = why;
+    return result;
+}
+
+// The refusal for a file that counts more entries than the list shows: an
+// operation there would write over or shift entries nobody can see.
+std::optional<OperationResult> beyondList(std::int32_t storedCount) {
+    if (storedCount <= MaxEntries)
+        return std::nullopt;
+    OperationResult result = refused(Refusal::FileBeyondList);
+    result.storedCount = storedCount;
+    return result;
+}
+
+// Runs one access's work; a write the file refuses makes the result
+// Unwritable, and nothing of the work lands.
+template <typename Work> OperationResult writing(Work&& work) {
+    try {
+        return work();
+    } catch (const SettingsWriteError& error) {
+        OperationResult result = refused(Refusal::Unwritable);
+        result.writeError = QString::fromUtf8(error.what());
+        return result;
+    }
+}
+
+OperationResult doneWith(int entry) {
+    OperationResult result;
+    result.entry = entry;
+    return result;
+}
+
+// An entry as the moves copy it: a missing key reads as its default, so the
+// entry lands with all three keys wherever it goes.
+StoredEntry movedEntry(const IniFile& ini, int n) {
+    return readEntry(ini, n, buttonFaceColor);
+}
+
+} // namespace
+
+EntryStore::EntryStore(std::function<std::string()> settingsPath)
+    : settingsPath_(std::move(settingsPath)) {}
+
+BarSettings EntryStore::barSettings() const {
+    const IniFile ini(settingsPath_());
+    BarSettings settings;
+    settings.barWidth = widthOr(ini.readInteger(keys::barWidth, defaultBarWidth), defaultBarWidth);
+    settings.columnWidth =
+        widthOr(ini.readInteger(keys::columnWidth, defaultColumnWidth), defaultColumnWidth);
+    // The bar asks for its stored place only when told to; the options
+    // window's check box offers it by default.
+    settings.place = ini.readFlag(keys::rememberPlace, false)
+                         ? QPoint(ini.readInteger(keys::left, defaultLeft),
+                                  ini.readInteger(keys::top, defaultTop))
+                         : QPoint(defaultLeft, defaultTop);
+    settings.xpLook = ini.readFlag(keys::xpLook, true);
+    const int count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
+    settings.entries.reserve(count);
+    for (int n = 1; n <= count; ++n)
+        settings.entries.push_back(readEntry(ini, n, buttonFaceColor));
+    return settings;
+}
+
+QPoint EntryStore::defaultPlace() {
+    return {defaultLeft, defaultTop};
+}
+
+ProgramOptions EntryStore::programOptions() const {
+    const IniFile ini(settingsPath_());
+    return {widthOr(ini.readInteger(keys::columnWidth, defaultColumnWidth), defaultColumnWidth),
+            ini.readInteger(keys::buttonsPerColumn, defaultButtonsPerColumn),
+            ini.readFlag(keys::rememberPlace, true), ini.readFlag(keys::xpLook, true)};
+}
+
+std::vector<StoredCaption> EntryStore::captions() const {
+    const IniFile ini(settingsPath_());
+    const int count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
+    std::vector<StoredCaption> captions;
+    captions.reserve(count);
+    for (int n = 1; n <= count; ++n)
+        captions.push_back(readCaption(ini, n));
+    return captions;
+}
+
+StoredEntry EntryStore::entry(int number) const {
+    return readEntry(IniFile(settingsPath_()), number, noColor);
+}
+
+OperationResult EntryStore::add(const StoredEntry& entry, int listed) {
+    if (entry.text.isEmpty())
+        return refused(Refusal::CaptionMissing);
+    return addAfter(listed, entry);
+}
+
+// Separators and column breaks carry no colour of their own, so none is
+// written.
+OperationResult EntryStore::addSeparator(const QString& caption, int listed) {
+    return addAfter(listed, {caption, SeparatorLink, std::nullopt});
+}
+
+OperationResult EntryStore::addColumnBreak(int listed) {
+    return addAfter(listed, {ColumnBreakText, ColumnBreakLink, std::nullopt});
+}
+
+OperationResult EntryStore::addAfter(int listed, const StoredEntry& entry) {
+    return writing([&] {
+        IniFile ini(settingsPath_());
+        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
+        if (auto refusal = beyondList(count))
+            return *refusal;
+        const int n = listed + 1;
+        if (n > MaxEntries)
+            return refused(Refusal::ListFull);
+        writeEntry(ini, n, entry);
+        ini.writeInteger(keys::entryCount, n);
+        ini.commit();
+        return doneWith(n);
+    });
+}
+
+// A change without a caption changes nothing.
+OperationResult EntryStore::change(int number, const StoredEntry& entry) {
+    if (entry.text.isEmpty())
+        return {};
+    if (number < 1)
+        return refused(Refusal::NothingSelected);
+    return writing([&] {
+        IniFile ini(settingsPath_());
+        writeEntry(ini, number, entry);
+        ini.commit();
+        return doneWith(number);
+    });
+}
+
+OperationResult EntryStore::moveUp(int number) {
+    return move(number, -1);
+}
+
+OperationResult EntryStore::moveDown(int number) {
+    return move(number, 1);
+}
+
+// Swaps entry number with its neighbour step places away (-1 above, 1
+// below).
+OperationResult EntryStore::move(int number, int step) {
+    if (number < 1)
+        return refused(Refusal::NothingSelected);
+    return writing([&] {
+        IniFile ini(settingsPath_());
+        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
+        if (auto refusal = beyondList(count))
+            return *refusal;
+        // The stored count decides, not the list: the file is what is moved.
+        if (step < 0 && number == 1)
+            return refused(Refusal::AlreadyAtTop);
+        if (step > 0 && number >= count)
+            return refused(Refusal::AlreadyAtBottom);
+        const StoredEntry moving = movedEntry(ini, number);
+        const StoredEntry displaced = movedEntry(ini, number + step);
+        writeEntry(ini, number, displaced);
+        writeEntry(ini, number + step, moving);
+        ini.commit();
+        return doneWith(number + step);
+    });
+}
+
+OperationResult EntryStore::remove(int number) {
+    if (number < 1)
+        return refused(Refusal::NothingSelected);
+    return writing([&] {
+        IniFile ini(settingsPath_());
+        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
+        if (auto refusal = beyondList(count))
+            return *refusal;
+        // Each following entry moves down one number; the old last section
+        // stays behind above the count, where no reader looks.
+        for (std::int32_t n = number; n < count; ++n)
+            writeEntry(ini, n, movedEntry(ini, n + 1));
+        if (number <= count)
+            ini.writeInteger(keys::entryCount, count - 1);
+        ini.commit();
+        return doneWith(number);
+    });
+}
+
+OperationResult EntryStore::saveOptions(const ProgramOptions& options,
+                                        std::optional<QPoint> place) {
+    return writing([&] {
+        IniFile ini(settingsPath_());
+        if (place) {
+            ini.writeInteger(keys::left, place->x());
+            ini.writeInteger(keys::top, place->y());
+        }
+        // One field is both the bar's width before any column break and the
+        // width of its buttons and columns.
+        ini.writeInteger(keys::barWidth, options.columnWidth);
+        ini.writeInteger(keys::columnWidth, options.columnWidth);
+        ini.writeInteger(keys::buttonsPerColumn, options.buttonsPerColumn);
+        ini.writeFlag(keys::rememberPlace, options.rememberPlace);
+        ini.writeFlag(keys::xpLook, options.xpLook);
+        ini.commit();
+        return doneWith(0);
+    });
+}
+
+OperationResult EntryStore::savePlace(QPoint place) {
+    return writing([&] {
+        IniFile ini(settingsPath_());
+        ini.writeInteger(keys::left, place.x());
+        ini.writeInteger(keys::top, place.y());
+        ini.commit();
+        return doneWith(0);
+    });
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "colors.h"
+#include "stored_entry.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the bar is built from.
+struct BarSettings {
+    std::int32_t barWidth;
+    std::int32_t columnWidth;
+    QPoint place;
+    bool xpLook;
+    // A missing colour reads as the face colour.
+    std::vector<StoredEntry> entries;
+};
+
+// The options as the options window edits them.
+struct ProgramOptions {
+    std::int32_t columnWidth;
+    std::int32_t buttonsPerColumn;
+    bool rememberPlace;
+    bool xpLook;
+};
+
+// Why an operation wrote nothing.
+enum class Refusal {
+    NothingSelected,
+    CaptionMissing,
+    AlreadyAtTop,
+    AlreadyAtBottom,
+    // The file counts more entries than the list shows (storedCount).
+    FileBeyondList,
+    // The list shows as many entries as it can.
+    ListFull,
+    // The file cannot be written (writeError names it).
+    Unwritable,
+};
+
+// The outcome of one operation: done, or refused with the reason.
+struct OperationResult {
+    std::optional<Refusal> refusal;
+    // The entry the operation added, changed or moved to; 0 for none.
+    int entry = 0;
+    std::int32_t storedCount = 0;
+    QString writeError;
+
+    bool done() const { return !refusal; }
+};
+
+// The one owner of the entries and options in the settings file. Every
+// operation is one access to the file, landing whole or not at all.
+class EntryStore {
+public:
+    // settingsPath is asked anew at every operation: the program's folder
+    // is found from its own file each time.
+    explicit EntryStore(std::function<std::string()> settingsPath);
+
+    // Where the bar goes when no place is stored or the stored one is off
+    // every screen.
+    static QPoint defaultPlace();
+
+    BarSettings barSettings() const;
+    ProgramOptions programOptions() const;
+    // What the options list shows: every entry's text and link.
+    std::vector<StoredCaption> captions() const;
+    // Entry number as the options window edits it; separators and column
+    // breaks carry no colour, so a missing colour reads as none.
+    StoredEntry entry(int number) const;
+
+    // An added entry takes the number after the listed entries, the ones
+    // the options list shows.
+    OperationResult add(const StoredEntry& entry, int listed);
+    OperationResult addSeparator(const QString& caption, int listed);
+    OperationResult addColumnBreak(int listed);
+    OperationResult change(int number, const StoredEntry& entry);
+    OperationResult moveUp(int number);
+    OperationResult moveDown(int number);
+    OperationResult remove(int number);
+
+    // place is left as stored when the platform cannot tell it.
+    OperationResult saveOptions(const ProgramOptions& options, std::optional<QPoint> place);
+    OperationResult savePlace(QPoint place);
+
+private:
+    OperationResult addAfter(int listed, const StoredEntry& entry);
+    OperationResult move(int number, int step);
+
+    std::function<std::string()> settingsPath_;
+};
