@@ -1,17 +1,12 @@
 #include "bar_layout.h"
 
-#include <algorithm>
-#include <limits>
+#include "int32_range.h"
 
 namespace {
 
-// a + b * c in the 32-bit range, held at its ends instead of overflowing, so
-// that an absurd width or entry number in the settings file gives a huge bar
-// rather than undefined arithmetic.
+// a + b * c in the 32-bit range.
 std::int32_t addTimes(std::int64_t a, std::int64_t b, std::int64_t c = 1) {
-    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(a + b * c, low, high));
+    return heldToInt32(a + b * c);
 }
 
 constexpr std::int32_t rowPitch = 20;

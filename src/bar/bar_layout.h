@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <optional>
 
-// The bar module state as one value, so that the layout can be worked out
-// without the globals and without any widget.
+// Where the bar stands in placing its entries, as one value, so that the
+// layout can be worked out without any widget.
 struct BarState {
-    std::int32_t nextEntry = 1;       // number of the entry being placed
-    std::int32_t columnWidth = 50;  // width of buttons, separators, columns
-    std::int32_t columnCount = 1;   // columns begun so far
+    std::int32_t nextEntry = 1;        // number of the entry being placed
+    std::int32_t columnWidth = 50;     // width of buttons, separators, columns
+    std::int32_t columnCount = 1;      // columns begun so far
     std::int32_t columnStartEntry = 0; // nextEntry at the break that began this column
-    std::int32_t columnLeft = 0;    // left edge of the current column
+    std::int32_t columnLeft = 0;       // left edge of the current column
 };
 
 // What of the bar window the layout moves: the tops of the fixed buttons

@@ -166,8 +166,7 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
 }
 
 void BarWindow::openLink(const QAbstractButton* button) {
-    const LinkParts parts = splitLink(button->toolTip());
-    platform::services().openLink(this, parts.file, parts.parameters);
+    platform::services().openLink(this, splitLink(button->toolTip()));
 }
 
 void BarWindow::closeEvent(QCloseEvent* event) {

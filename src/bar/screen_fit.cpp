@@ -1,7 +1,8 @@
 #include "screen_fit.h"
 
+#include "int32_range.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -31,20 +32,14 @@ const Screen* screenShowingMost(const ScreenRect& window, const std::vector<Scre
     return best;
 }
 
-// The value held within the 32-bit range of window coordinates.
-std::int32_t narrow(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 // The start of a span moved the shortest way into the area's span; a span
 // longer than the area keeps its start or its end (atEnd) within it.
 std::int32_t fitSpan(std::int32_t start, std::int32_t length, std::int32_t areaStart,
                      std::int32_t areaLength, bool atEnd) {
     const std::int64_t lastStart = std::int64_t{areaStart} + areaLength - length;
     if (length > areaLength)
-        return atEnd ? narrow(lastStart) : areaStart;
-    return narrow(std::clamp<std::int64_t>(start, areaStart, lastStart));
+        return atEnd ? heldToInt32(lastStart) : areaStart;
+    return heldToInt32(std::clamp<std::int64_t>(start, areaStart, lastStart));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "services.h"
 
-#include "desktop_services.h"
 #include "program_files.h"
 
 namespace platform {
@@ -12,8 +11,7 @@ Services* replacement = nullptr;
 Services& services() {
     if (replacement)
         return *replacement;
-    static DesktopServices desktop;
-    return desktop;
+    return desktopServices();
 }
 
 void setServices(Services* services) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colors.h"
+#include "link_split.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ public:
 
     // Opens a link's file part with its parameter part, as a desktop shell
     // would; reports a target that cannot be found itself.
-    virtual void openLink(QWidget* owner, const QString& file, const QString& parameters) = 0;
+    virtual void openLink(QWidget* owner, const LinkParts& link) = 0;
 
     // Starts the program file path as a new, independent process without
     // waiting for it. Returns the reason when it could not be started.
@@ -48,6 +49,9 @@ public:
     virtual std::optional<StoredColor> chooseColor(QWidget* owner, StoredColor lastColor) = 0;
 };
 
+// The services of the desktop the program runs on; each system has its own.
+Services& desktopServices();
+
 // The services in use: the desktop's, unless a test has set its own.
 Services& services();
 void setServices(Services* replacement);
@@ -59,8 +63,8 @@ std::string settingsPath();
 QString restartPath();
 
 // Runs a handler's work; an error raised in it goes to the error report over
-// the window owner and ends only that work, as the application's standard
-// handling would. True when the work finished.
+// the window owner and ends only that work: the program goes on running.
+// True when the work finished.
 template <typename Work> bool reportingErrors(QWidget* owner, Work&& work) {
     try {
         work();

@@ -16,8 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One access to the settings file: open records the path; the reads see the
-// file as it was at the access's first look, with the access's own writes;
+// One access to the settings file: the reads see the file as it was at the
+// access's first look, with the access's own writes;
 // the writes land together, with one atomic replace, at commit.
 //
 // A write that the file cannot take now (read-only, folder not writable)

@@ -24,8 +24,8 @@ namespace {
 // way of opening links.
 struct RealLinks : FakeServices {
     platform::DesktopServices desktop;
-    void openLink(QWidget* owner, const QString& file, const QString& parameters) override {
-        desktop.openLink(owner, file, parameters);
+    void openLink(QWidget* owner, const LinkParts& link) override {
+        desktop.openLink(owner, link);
     }
 };
 

@@ -41,8 +41,8 @@ std::string FakeServices::programPath() {
     return programDir() + "/lx";
 }
 
-void FakeServices::openLink(QWidget*, const QString& file, const QString& parameters) {
-    links.push_back({file, parameters});
+void FakeServices::openLink(QWidget*, const LinkParts& link) {
+    links.push_back({link.file, link.parameters});
 }
 
 std::optional<QString> FakeServices::startProgram(const QString& path) {

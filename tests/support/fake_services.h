@@ -50,7 +50,7 @@ public:
     std::vector<StoredColor> offeredColors;
 
     std::string programPath() override;
-    void openLink(QWidget* owner, const QString& file, const QString& parameters) override;
+    void openLink(QWidget* owner, const LinkParts& link) override;
     std::optional<QString> startProgram(const QString& path) override;
     void showMessage(QWidget* owner, const QString& text, const QString& caption) override;
     void showError(QWidget* owner, const QString& message) override;

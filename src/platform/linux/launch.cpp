@@ -125,28 +125,26 @@ Surroundings systemSurroundings() {
     return {path ? path : defaultSearchPath, kindOfFile};
 }
 
-Plan planLaunch(const QString& file, const QString& parameters, const Surroundings& surroundings) {
-    // A link that begins with "/" arrives whole in both parts: on this
-    // system it is a path, so the whole link is read as a command line.
-    if (parameters == file) {
-        auto words = splitWords(file.toStdString());
+Plan planLaunch(const LinkParts& link, const Surroundings& surroundings) {
+    if (link.commandLine) {
+        auto words = splitWords(link.file.toStdString());
         if (!words)
-            return {Plan::Action::OpenQuote, file.toStdString(), {}, {}};
+            return {Plan::Action::OpenQuote, link.file.toStdString(), {}, {}};
         if (words->empty())
             return {Plan::Action::NotFound, {}, {}, {}};
         std::string target = std::move(words->front());
         words->erase(words->begin());
         return decide(target, std::move(*words), surroundings);
     }
-    auto arguments = splitWords(parameters.toStdString());
+    auto arguments = splitWords(link.parameters.toStdString());
     if (!arguments)
-        return {Plan::Action::OpenQuote, parameters.toStdString(), {}, {}};
-    return decide(file.toStdString(), std::move(*arguments), surroundings);
+        return {Plan::Action::OpenQuote, link.parameters.toStdString(), {}, {}};
+    return decide(link.file.toStdString(), std::move(*arguments), surroundings);
 }
 
-void openLink(const QString& file, const QString& parameters, const Surroundings& surroundings,
-              const Starters& starters, const std::function<void(const QString&)>& report) {
-    const Plan plan = planLaunch(file, parameters, surroundings);
+void openLink(const LinkParts& link, const Surroundings& surroundings, const Starters& starters,
+              const std::function<void(const QString&)>& report) {
+    const Plan plan = planLaunch(link, surroundings);
     const QString target = quoted(plan.target);
     switch (plan.action) {
     case Plan::Action::Start:

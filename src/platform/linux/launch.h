@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop_entry.h"
+#include "link_split.h"
 
 #include <QString>
 
@@ -40,8 +41,8 @@ struct Plan {
     std::vector<std::string> arguments;
 };
 
-// Decides what to run for a link's file part and parameter part.
-Plan planLaunch(const QString& file, const QString& parameters, const Surroundings& surroundings);
+// Decides what to run for a link cut into its parts.
+Plan planLaunch(const LinkParts& link, const Surroundings& surroundings);
 
 // The ways of starting that a plan needs. Each gives the reason when
 // nothing could be started.
@@ -66,7 +67,7 @@ struct Starters {
 // Plans the link and starts what the plan names. Every text for the user
 // when the link could not be opened goes to report: at once, or when the
 // opener ends with a failure.
-void openLink(const QString& file, const QString& parameters, const Surroundings& surroundings,
-              const Starters& starters, const std::function<void(const QString&)>& report);
+void openLink(const LinkParts& link, const Surroundings& surroundings, const Starters& starters,
+              const std::function<void(const QString&)>& report);
 
 } // namespace launch

@@ -20,10 +20,10 @@ std::string DesktopServices::programPath() {
     return runningProgramPath();
 }
 
-void DesktopServices::openLink(QWidget* owner, const QString& file, const QString& parameters) {
+void DesktopServices::openLink(QWidget* owner, const LinkParts& link) {
     // The opener may fail after the owner has gone.
     const QPointer<QWidget> window(owner);
-    launch::openLink(file, parameters, launch::systemSurroundings(),
+    launch::openLink(link, launch::systemSurroundings(),
                      {launch::startDetached, launch::startWatched, launch::startDesktopEntry},
                      [window](const QString& failure) {
                          std::cerr << "lx: " << failure.toStdString() << std::endl;
@@ -73,6 +73,11 @@ std::optional<StoredColor> DesktopServices::chooseColor(QWidget* owner, StoredCo
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return fromQColor(dialog.selectedColor());
+}
+
+Services& desktopServices() {
+    static DesktopServices desktop;
+    return desktop;
 }
 
 } // namespace platform
