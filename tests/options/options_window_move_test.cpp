@@ -2,6 +2,7 @@
 #include "fake_services.h"
 #include "file_size_limit.h"
 #include "ini_file.h"
+#include "lettered_entries.h"
 #include "list_items.h"
 #include "options_controls.h"
 #include "program_windows.h"
@@ -17,20 +18,6 @@
 #include <string_view>
 
 namespace {
-
-// A settings file whose entries are named by letters: entry "B" is text B,
-// link b.exe and colour 2. Writes replace values in place, so the file after
-// a move or delete is again of this form.
-std::string entriesFile(int count, std::string_view letters) {
-    std::string text = "[Buttons]\r\nAnzahl=" + std::to_string(count) + "\r\n";
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        const char letter = letters[i];
-        text += "[Button_" + std::to_string(i + 1) + "]\r\nText=" + letter +
-                "\r\nLink=" + char(letter - 'A' + 'a') +
-                ".exe\r\nColor=" + std::to_string(letter - 'A' + 1) + "\r\n";
-    }
-    return text;
-}
 
 QStringList barCaptions(const BarWindow& bar) {
     QStringList captions;
@@ -109,14 +96,14 @@ const Case cases[] = {
 TEST_F(MovesAndDeletes, OnEntriesABC) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        start(entriesFile(3, "ABC"));
+        start(letteredEntries(3, "ABC"));
         chooseAsUser(options(), c.selected);
 
         press(options(), c.operation);
 
         // Byte for byte: the count written last, the old last section left
         // behind, and nothing written at all for a refusal.
-        EXPECT_EQ(fake.settingsText(), entriesFile(c.countAfter, c.entriesAfter));
+        EXPECT_EQ(fake.settingsText(), letteredEntries(c.countAfter, c.entriesAfter));
         QStringList expectedItems;
         for (int i = 0; i < c.countAfter; ++i)
             expectedItems << QString(QChar(c.entriesAfter[i]));
@@ -149,7 +136,7 @@ TEST_F(MovesAndDeletes, OnEntriesABC) {
 }
 
 TEST_F(MovesAndDeletes, DeletedEntryStillLaunchesFromTheBar) {
-    start(entriesFile(3, "ABC"));
+    start(letteredEntries(3, "ABC"));
     controls(options()).entryList->setCurrentRow(1);
     press(options(), Operation::Delete);
 
@@ -180,12 +167,12 @@ TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
 }
 
 TEST_F(MovesAndDeletes, OnlyEntryDeletedLeavesItsSectionAndCountZero) {
-    start(entriesFile(1, "A"));
+    start(letteredEntries(1, "A"));
     controls(options()).entryList->setCurrentRow(0);
 
     press(options(), Operation::Delete);
 
-    EXPECT_EQ(fake.settingsText(), entriesFile(0, "A"));
+    EXPECT_EQ(fake.settingsText(), letteredEntries(0, "A"));
     EXPECT_EQ(controls(options()).entryList->count(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "entry.h"
 #include "fake_services.h"
+#include "lettered_entries.h"
 #include "services.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +13,6 @@
 #include <string_view>
 
 namespace {
-
-// A settings file whose entries are named by letters: entry "B" is text B,
-// link b.exe and colour 2. Writes replace values in place, so the file after
-// a move or delete is again of this form, but for a section left behind.
-std::string lettered(int count, std::string_view letters) {
-    std::string text = "[Buttons]\r\nAnzahl=" + std::to_string(count) + "\r\n";
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        const char letter = letters[i];
-        text += "[Button_" + std::to_string(i + 1) + "]\r\nText=" + letter +
-                "\r\nLink=" + char(letter - 'A' + 'a') +
-                ".exe\r\nColor=" + std::to_string(letter - 'A' + 1) + "\r\n";
-    }
-    return text;
-}
 
 class EntryStoreTest : public ::testing::Test {
 protected:
@@ -44,20 +31,24 @@ struct OperationCase {
 // Moves and deletes on A, B, C: what each leaves in the file, and the entry
 // it ends on. A refused one leaves the file as it was.
 TEST_F(EntryStoreTest, MovesAndDeletes) {
-    const std::string abc = lettered(3, "ABC");
+    const std::string abc = letteredEntries(3, "ABC");
     const OperationCase cases[] = {
-        {"up from 2", [](EntryStore& s) { return s.moveUp(2); }, {}, 1, lettered(3, "BAC")},
-        {"up from 3", [](EntryStore& s) { return s.moveUp(3); }, {}, 2, lettered(3, "ACB")},
+        {"up from 2", [](EntryStore& s) { return s.moveUp(2); }, {}, 1, letteredEntries(3, "BAC")},
+        {"up from 3", [](EntryStore& s) { return s.moveUp(3); }, {}, 2, letteredEntries(3, "ACB")},
         {"up from 1", [](EntryStore& s) { return s.moveUp(1); }, Refusal::AlreadyAtTop, 0, abc},
-        {"down from 1", [](EntryStore& s) { return s.moveDown(1); }, {}, 2, lettered(3, "BAC")},
+        {"down from 1",
+         [](EntryStore& s) { return s.moveDown(1); },
+         {},
+         2,
+         letteredEntries(3, "BAC")},
         {"down from 3", [](EntryStore& s) { return s.moveDown(3); }, Refusal::AlreadyAtBottom, 0,
          abc},
         {"down from beyond the count", [](EntryStore& s) { return s.moveDown(4); },
          Refusal::AlreadyAtBottom, 0, abc},
         {"up with nothing selected", [](EntryStore& s) { return s.moveUp(0); },
          Refusal::NothingSelected, 0, abc},
-        {"delete 1", [](EntryStore& s) { return s.remove(1); }, {}, 1, lettered(2, "BCC")},
-        {"delete 3", [](EntryStore& s) { return s.remove(3); }, {}, 3, lettered(2, "ABC")},
+        {"delete 1", [](EntryStore& s) { return s.remove(1); }, {}, 1, letteredEntries(2, "BCC")},
+        {"delete 3", [](EntryStore& s) { return s.remove(3); }, {}, 3, letteredEntries(2, "ABC")},
         {"delete with nothing selected", [](EntryStore& s) { return s.remove(0); },
          Refusal::NothingSelected, 0, abc},
     };
@@ -114,34 +105,35 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
 }
 
 TEST_F(EntryStoreTest, AddsWriteTheEntryThenTheCount) {
-    fake.writeSettings(lettered(1, "A"));
+    fake.writeSettings(letteredEntries(1, "A"));
     EXPECT_EQ(store.add({u"Neu"_qs, u"/bin/neu"_qs, 255}, 1).entry, 2);
     EXPECT_EQ(store.addSeparator(u"Gruppe"_qs, 2).entry, 3);
     EXPECT_EQ(store.addColumnBreak(3).entry, 4);
     EXPECT_EQ(store.add({QString(), u"leer"_qs, 255}, 4).refusal, Refusal::CaptionMissing);
-    EXPECT_EQ(fake.settingsText(), lettered(4, "A") +
+    EXPECT_EQ(fake.settingsText(), letteredEntries(4, "A") +
                                        "[Button_2]\r\nText=Neu\r\nLink=/bin/neu\r\nColor=255\r\n"
                                        "[Button_3]\r\nText=Gruppe\r\nLink=L_Separator\r\n"
                                        "[Button_4]\r\nText=Neue Spalte\r\nLink=S_Separator\r\n");
 }
 
 TEST_F(EntryStoreTest, AChangeRewritesOneEntryAndNeedsACaptionAndASelection) {
-    fake.writeSettings(lettered(2, "AB"));
+    fake.writeSettings(letteredEntries(2, "AB"));
     EXPECT_EQ(store.change(2, {u"Zwei"_qs, u"zwei"_qs, noColor}).entry, 2);
     EXPECT_TRUE(store.change(1, {QString(), u"x"_qs, 1}).done()) << "changes nothing, silently";
     EXPECT_EQ(store.change(0, {u"X"_qs, u"x"_qs, 1}).refusal, Refusal::NothingSelected);
     EXPECT_EQ(fake.settingsText(),
-              lettered(2, "A") + "[Button_2]\r\nText=Zwei\r\nLink=zwei\r\nColor=536870911\r\n");
+              letteredEntries(2, "A") +
+                  "[Button_2]\r\nText=Zwei\r\nLink=zwei\r\nColor=536870911\r\n");
 }
 
 TEST_F(EntryStoreTest, AFileThatCannotBeWrittenIsARefusalNamingIt) {
-    fake.writeSettings(lettered(2, "AB"));
+    fake.writeSettings(letteredEntries(2, "AB"));
     fake.makeSettingsReadOnly();
     const OperationResult result = store.moveDown(1);
     EXPECT_EQ(result.refusal, Refusal::Unwritable);
     EXPECT_EQ(result.writeError, QString::fromStdString("In " + fake.settingsFile() +
                                                         " kann nicht geschrieben werden"));
-    EXPECT_EQ(fake.settingsText(), lettered(2, "AB"));
+    EXPECT_EQ(fake.settingsText(), letteredEntries(2, "AB"));
 }
 
 // Each reader passes its own defaults: the bar places no remembered place
