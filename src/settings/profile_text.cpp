@@ -153,10 +153,11 @@ ProfileText ProfileText::applied(const Changes& changes) const {
     std::size_t copied = 0;
     auto replacement = replacements.begin();
     // Sections lie in the order of their insertion places, and a value
-    // never reaches past its section's.
+    // never reaches past its section's. It may end there: an empty value on
+    // a last line without its line end begins and ends at the end of the text.
     for (std::size_t s = 0; s <= sections_.size(); ++s) {
         const std::size_t insertAt = s < sections_.size() ? sections_[s].insertAt : bytes_.size();
-        for (; replacement != replacements.end() && replacement->begin < insertAt; ++replacement) {
+        for (; replacement != replacements.end() && replacement->end <= insertAt; ++replacement) {
             out.append(bytes_, copied, replacement->begin - copied);
             out.append(replacement->write->value);
             copied = replacement->end;

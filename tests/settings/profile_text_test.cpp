@@ -48,4 +48,45 @@ TEST(ProfileText, WritesAtOnceEqualWritesOneAtATime) {
     }
 }
 
+// The last line of a file may end without a line end, as many editors leave
+// it; its value is replaced where it stands even when it is empty, and keys
+// and sections added after it begin on a line of their own.
+TEST(ProfileText, AValueThatEndsTheFileIsReplaced) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::vector<profile::Write> writes;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"empty", "[B]\r\nLink=", {{"B", "Link", "x.exe"}}, "[B]\r\nLink=x.exe"},
+        {"empty, a key added after it",
+         "[B]\r\nLink=",
+         {{"B", "Link", "x.exe"}, {"B", "Text", "t"}},
+         "[B]\r\nLink=x.exe\r\nText=t\r\n"},
+        {"empty, a section added after it",
+         "[B]\r\nLink=",
+         {{"C", "k", "1"}, {"b", "link", "x.exe"}},
+         "[B]\r\nLink=x.exe\r\n[C]\r\nk=1\r\n"},
+        {"empty, the first entry moved down onto it",
+         "[Button_1]\r\nLink=a.exe\r\n[Button_2]\r\nLink=",
+         {{"Button_1", "Link", ""}, {"Button_2", "Link", "a.exe"}},
+         "[Button_1]\r\nLink=\r\n[Button_2]\r\nLink=a.exe"},
+        {"not empty", "[B]\r\nLink=a", {{"B", "Link", ""}}, "[B]\r\nLink="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto base = std::make_shared<const profile::ProfileText>(c.before);
+        profile::Changes changes(base);
+        for (const profile::Write& write : c.writes)
+            changes.set(write.section, write.key, write.value);
+        const profile::ProfileText after = base->applied(changes);
+        EXPECT_EQ(after.bytes(), c.after);
+        for (const profile::Write& write : c.writes)
+            EXPECT_EQ(after.value(write.section, write.key),
+                      changes.value(write.section, write.key))
+                << "[" << write.section << "] " << write.key;
+    }
+}
+
 } // namespace
