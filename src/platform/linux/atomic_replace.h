@@ -10,10 +10,6 @@
 // raises profile::WriteRefused with the path that the caller gave.
 namespace profile {
 
-// The file that path names, symbolic links followed, so that a replace
-// writes through a link instead of putting a plain file in its place.
-std::string resolvedTarget(const std::string& path);
-
 // Whether the existing file target, which st describes, may be changed: it
 // must be a plain file, have a write permission bit, and be writable by this
 // process. The bit is asked for even from root, as a read-only file is
@@ -23,23 +19,33 @@ bool mayChange(const std::string& target, const struct stat& st);
 // Whether a new file can be put in the folder that holds target.
 bool folderTakesFiles(const std::string& target);
 
-// An exclusive advisory lock on the folder that holds target, held while it
-// lives. Locking the folder rather than the file keeps the lock valid across
-// replaces and puts no lock file beside the settings.
+// An exclusive lock on writing into the folder that holds target, held
+// while it lives. It is a file in the user's private runtime folder, named
+// by the folder's device and inode, which no other user can open, let alone
+// lock; so no other user can hold up a write, and no lock file lies beside
+// the settings. Without a private runtime folder the folder itself is
+// locked. Another writer is waited for about two seconds at most; past that
+// the write is refused.
 class FolderLock {
 public:
     FolderLock(const std::string& target, const std::string& path);
+    // The locked folder, open for reading.
     int fd() const { return folder_.get(); }
 
 private:
     Descriptor folder_;
+    // The lock file; none when the folder itself is locked.
+    Descriptor lockFile_;
 };
 
 // Writes bytes to a new file in the locked folder, makes it durable and puts
 // it in the place of target in one step, so that readers and crashes see the
-// old file or the new one, never a mix. The new file keeps the permissions
-// and, where allowed, the owner of the old one that old describes (none for
-// a new file). Returns the new file's status.
+// old file or the new one, never a mix. The new file takes over what old
+// describes of the old one (none for a new file): its owner and group where
+// allowed, its mode, its access control list and its other extended
+// attributes. It never gives anyone more access than the old one did: where
+// its group cannot be kept, that group gets no more than everyone else had.
+// Returns the new file's status.
 struct stat replaceFile(const FolderLock& lock, const std::string& target, const std::string& bytes,
                         const struct stat* old, const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include "atomic_replace.h"
 #include "descriptor.h"
+#include "file_paths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -117,6 +118,14 @@ bool reload(CachedFile& file, const std::string& path, struct stat& st) {
     return true;
 }
 
+// The file that a write to path changes.
+std::string writeTarget(const std::string& path) {
+    auto target = resolvedTarget(path);
+    if (!target)
+        throw WriteRefused(path);
+    return std::move(*target);
+}
+
 } // namespace
 
 std::shared_ptr<const ProfileText> current(const std::string& path) {
@@ -134,7 +143,7 @@ std::shared_ptr<const ProfileText> current(const std::string& path) {
 }
 
 void checkWritable(const std::string& path) {
-    const std::string target = resolvedTarget(path);
+    const std::string target = writeTarget(path);
     struct stat st {};
     const bool exists = stat(target.c_str(), &st) == 0;
     if ((exists && !mayChange(target, st)) || (!exists && errno != ENOENT) ||
@@ -145,7 +154,7 @@ void checkWritable(const std::string& path) {
 void commit(const std::string& path, const Changes& changes) {
     if (changes.empty())
         return;
-    const std::string target = resolvedTarget(path);
+    const std::string target = writeTarget(path);
     const FolderLock lock(target, path);
 
     CachedFile& file = cache()[path];

@@ -1,18 +1,10 @@
 #include "program_files.h"
 
+#include "file_paths.h"
+
 #include <QCoreApplication>
 
 #include <filesystem>
-
-namespace {
-
-// The folder part of a program path with its "/", or nothing for a bare name.
-std::string folderOf(const std::string& programPath) {
-    const std::size_t slash = programPath.rfind('/');
-    return slash == std::string::npos ? std::string() : programPath.substr(0, slash + 1);
-}
-
-} // namespace
 
 std::string runningProgramPath() {
     // The kernel's link names the real file.

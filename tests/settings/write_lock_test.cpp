@@ -1,0 +1,105 @@
+#include "profile.h"
+
+#include "fake_services.h"
+#include "other_user.h"
+#include "runtime_folder_env.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void write(const FakeServices& fake, const std::string& value) {
+    profile::Changes changes;
+    changes.set("A", "k", value);
+    profile::commit(fake.settingsFile(), changes);
+}
+
+std::string fileWith(const std::string& value) {
+    return "[A]\r\nk=" + value + "\r\n";
+}
+
+// The lock files in folder.
+std::vector<std::string> lockFilesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".lock")
+            files.push_back(entry.path().string());
+    return files;
+}
+
+// Another writer that hangs holds the write lock of the program folder: a
+// write waits a moment for it, then is refused, writing nothing; once the
+// other lets go, writes land again. The lock of the other writer is taken
+// through an open file of its own, as another process's would be.
+TEST(WriteLock, AWriteWaitsForAnotherWriterAMomentAtMost) {
+    for (const bool runtimeFolder : {true, false}) {
+        SCOPED_TRACE(runtimeFolder ? "with a runtime folder" : "without a runtime folder");
+        const RuntimeFolderEnv env(runtimeFolder);
+        FakeServices fake;
+        fake.writeSettings(fileWith("1"));
+        write(fake, "2");
+        // The lock file, open to this user alone, lies in the runtime folder;
+        // without one there is none.
+        const std::vector<std::string> lockFiles = lockFilesIn(env.path());
+        ASSERT_EQ(lockFiles.size(), runtimeFolder ? 1u : 0u);
+        if (runtimeFolder) {
+            EXPECT_EQ(fs::status(lockFiles[0]).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write);
+        }
+
+        const int other = open(runtimeFolder ? lockFiles[0].c_str() : fake.programDir().c_str(),
+                               O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(flock(other, LOCK_EX), 0);
+        EXPECT_THROW(write(fake, "3"), profile::WriteRefused);
+        EXPECT_EQ(fake.settingsText(), fileWith("2"));
+        close(other);
+
+        write(fake, "4");
+        EXPECT_EQ(fake.settingsText(), fileWith("4"));
+    }
+}
+
+// Another user who can read the program folder locks it, as anyone may
+// lock what they can open. With a private runtime folder the bar's writes
+// do not even see that lock; without one they wait a moment and are
+// refused: the window is never frozen.
+TEST(WriteLock, AnotherUserHoldsUpNoWrite) {
+    const auto other = otherUser();
+    if (!other)
+        GTEST_SKIP() << "needs root and the user lanyxother (the fixture other_user makes it)";
+    for (const bool runtimeFolder : {true, false}) {
+        SCOPED_TRACE(runtimeFolder ? "with a runtime folder" : "without a runtime folder");
+        const RuntimeFolderEnv env(runtimeFolder);
+        FakeServices fake;
+        fake.writeSettings(fileWith("1"));
+        ASSERT_EQ(chmod(fake.programDir().c_str(), 0755), 0);
+        OtherUserProcess holder(*other, [&] {
+            const int folder = open(fake.programDir().c_str(), O_RDONLY | O_DIRECTORY);
+            const int file = open(fake.settingsFile().c_str(), O_RDONLY);
+            return folder >= 0 && flock(folder, LOCK_SH) == 0 && file >= 0 &&
+                   flock(file, LOCK_SH) == 0;
+        });
+        ASSERT_TRUE(holder.ready());
+
+        if (runtimeFolder) {
+            write(fake, "2");
+            EXPECT_EQ(fake.settingsText(), fileWith("2"));
+        } else {
+            EXPECT_THROW(write(fake, "2"), profile::WriteRefused);
+            EXPECT_EQ(fake.settingsText(), fileWith("1"));
+        }
+    }
+}
+
+} // namespace
