@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Starts the real lx a second time under Xvfb, directly and through a link:
-# each second start must end at once with status 0, write nothing, and bring
-# the running bar to the front and to the keyboard, while a copy of the
-# program in another folder, with settings of its own, runs beside it.
+# Starts the real lx a second time under Xvfb, directly, through a link and
+# from a folder whose settings file is a hard link of the first one's: each
+# second start must end at once with status 0, write nothing, and bring the
+# running bar to the front and to the keyboard, while a copy of the program
+# in another folder, with settings of its own, runs beside it.
 set -euo pipefail
 lx=$1
 name="second start test"
@@ -12,11 +13,13 @@ settings() {
   printf '%s\r\n' '[Ansicht]' 'Position=1' 'FBreite=80' 'BBreite=80' \
     '[Position]' 'x=300' 'y=250' '[Buttons]' 'Anzahl=1' '[Button_1]' 'Text=Eins' 'Link=eins'
 }
-mkdir "$work/a" "$work/b"
+mkdir "$work/a" "$work/b" "$work/h"
 cp "$lx" "$work/a/lx"
 cp "$lx" "$work/b/lx"
+cp "$lx" "$work/h/lx"
 settings > "$work/a/lanyx.Ini"
 settings > "$work/b/lanyx.Ini"
+ln "$work/a/lanyx.Ini" "$work/h/lanyx.Ini"
 ln -s "$work/a/lx" "$work/link-to-lx"
 
 # Whether window $1 stands above window $2: the root lists its children
@@ -54,7 +57,7 @@ b_bar=$(window_of Lanyx "$b_pid")
 [ -n "$a_bar" ] && [ -n "$b_bar" ] || fail "the bars are not those of the two programs"
 
 before=$(ls -la --time-style=full-iso "$work/a")
-for second in "$work/a/lx" "$work/link-to-lx"; do
+for second in "$work/a/lx" "$work/link-to-lx" "$work/h/lx"; do
   xdotool windowraise "$b_bar"
   xdotool windowfocus --sync "$b_bar"
   above "$b_bar" "$a_bar" || fail "the copy's bar could not be put on top"

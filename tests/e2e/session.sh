@@ -3,6 +3,10 @@
 # The sourcing script sets "name" first; it is used in failure messages.
 
 work=$(mktemp -d)
+# A runtime folder of the session's own, as a desktop session gives one: the
+# bar's claim and its write lock live there.
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 started_pids=()
 xvfb_pid=
 

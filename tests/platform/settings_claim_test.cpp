@@ -1,5 +1,8 @@
 #include "settings_claim.h"
 
+#include "other_user.h"
+#include "runtime_folder_env.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -18,8 +24,12 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <csignal>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,19 +48,16 @@ Outcome takeWhileAnswering(SettingsClaim& claim) {
     return taking.get();
 }
 
-// Calls waiting on the one claim that this process holds: each waiting call
-// shows in the system's socket table under the claim's name, beside the
-// listener itself.
-int waitingCalls() {
-    std::set<std::string> ours;
-    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
-        std::error_code error;
-        const std::string target = fs::read_symlink(fd.path(), error).string();
-        if (target.starts_with("socket:["))
-            ours.insert(target.substr(8, target.size() - 9));
-    }
+// The sockets in the system's socket table that carry a claim's name:
+// each with its inode, flags and name, an abstract one beginning with "@".
+struct ClaimSocket {
+    std::string inode;
+    std::string flags;
     std::string name;
-    std::multiset<std::string> names;
+};
+
+std::vector<ClaimSocket> claimSockets() {
+    std::vector<ClaimSocket> sockets;
     std::ifstream table("/proc/net/unix");
     std::string line;
     std::getline(table, line);
@@ -58,16 +65,51 @@ int waitingCalls() {
         std::istringstream fields(line);
         std::string slot, references, protocol, flags, type, state, inode, path;
         fields >> slot >> references >> protocol >> flags >> type >> state >> inode >> path;
-        if (!path.starts_with("@lanyx-"))
-            continue;
-        names.insert(path);
-        if (flags == "00010000" && ours.contains(inode))
-            name = path;
+        if (path.starts_with("@lanyx-") || path.find("/lanyx-") != std::string::npos)
+            sockets.push_back({inode, flags, path});
     }
-    return name.empty() ? -1 : static_cast<int>(names.count(name)) - 1;
+    return sockets;
 }
 
-class Claims : public ::testing::Test {
+// The inodes of this process's sockets.
+std::set<std::string> ownSockets() {
+    std::set<std::string> ours;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = fs::read_symlink(fd.path(), error).string();
+        if (target.starts_with("socket:["))
+            ours.insert(target.substr(8, target.size() - 9));
+    }
+    return ours;
+}
+
+// The names of the claims that this process listens on.
+std::set<std::string> listenedNames() {
+    const std::set<std::string> ours = ownSockets();
+    std::set<std::string> names;
+    for (const ClaimSocket& socket : claimSockets())
+        if (socket.flags == "00010000" && ours.contains(socket.inode))
+            names.insert(socket.name);
+    return names;
+}
+
+// Calls waiting on the one claim name that this process listens on: each
+// waiting call shows in the socket table under that name, beside the
+// listener itself.
+int waitingCalls() {
+    const std::set<std::string> listened = listenedNames();
+    if (listened.size() != 1)
+        return -1;
+    int calls = -1;
+    for (const ClaimSocket& socket : claimSockets())
+        if (socket.name == *listened.begin())
+            ++calls;
+    return calls;
+}
+
+// Every case runs with a private runtime folder, where the claim lives in
+// files of its own, and without one, where it is an abstract socket name.
+class Claims : public ::testing::TestWithParam<bool> {
 protected:
     std::string path(const std::string& relative) const {
         return dir.path().toStdString() + "/" + relative;
@@ -78,8 +120,17 @@ protected:
         fs::create_symlink(target, path(relative));
     }
 
+    void hardLink(const std::string& relative, const std::string& target) const {
+        fs::create_hard_link(path(target), path(relative));
+    }
+
+    const RuntimeFolderEnv runtime{GetParam()};
     QTemporaryDir dir;
 };
+
+std::string runtimeName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "InRuntimeFolder" : "Abstract";
+}
 
 struct PathCase {
     const char* name;
@@ -91,11 +142,12 @@ struct PathCase {
 // Folder names long enough that no socket name could hold the path itself.
 const std::string longFolder = std::string(150, 'x') + "/" + std::string(150, 'y');
 
-TEST_F(Claims, OneClaimPerRealSettingsFile) {
-    for (const char* name : {"a", "b", "c", "d", "e", "shared"})
+TEST_P(Claims, OneClaimPerRealSettingsFile) {
+    for (const char* name : {"a", "b", "c", "d", "e", "h", "shared"})
         folder(name);
     file("a/lanyx.Ini");
     file("b/lanyx.Ini");
+    hardLink("h/lanyx.Ini", "a/lanyx.Ini");
     link("via", "a");
     link("c/lanyx.Ini", "../a/lanyx.Ini");
     link("d/lanyx.Ini", "../shared/lanyx.Ini");
@@ -112,6 +164,7 @@ TEST_F(Claims, OneClaimPerRealSettingsFile) {
         {"through a linked file", "a/lanyx.Ini", "c/lanyx.Ini", Outcome::HeldByRunningBar},
         {"links to one file not yet written", "d/lanyx.Ini", "e/lanyx.Ini",
          Outcome::HeldByRunningBar},
+        {"a hard link in another folder", "a/lanyx.Ini", "h/lanyx.Ini", Outcome::HeldByRunningBar},
         {"a long path", long1.c_str(), long1.c_str(), Outcome::HeldByRunningBar},
         {"long paths that differ at the end", long1.c_str(), long2.c_str(), Outcome::Taken},
     };
@@ -132,7 +185,22 @@ TEST_F(Claims, OneClaimPerRealSettingsFile) {
     }
 }
 
-TEST_F(Claims, EveryLaterStartIsAnswered) {
+// The bar of a fresh folder writes the settings file for the first time;
+// a start after that finds it all the same.
+TEST_P(Claims, AFileWrittenAfterItsBarStartedKeepsItsBar) {
+    SettingsClaim holder(path("lanyx.Ini"));
+    ASSERT_EQ(holder.take(), Outcome::Taken);
+    int asked = 0;
+    holder.answer([&asked] { ++asked; });
+    file("lanyx.Ini");
+
+    SettingsClaim start(path("lanyx.Ini"));
+    EXPECT_EQ(takeWhileAnswering(start), Outcome::HeldByRunningBar);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(start.held());
+}
+
+TEST_P(Claims, EveryLaterStartIsAnswered) {
     SettingsClaim holder(path("lanyx.Ini"));
     ASSERT_EQ(holder.take(), Outcome::Taken);
     int asked = 0;
@@ -147,7 +215,7 @@ TEST_F(Claims, EveryLaterStartIsAnswered) {
 
 // A bar that is still being built answers nobody yet; it holds the claim
 // all the same, and a start must not put a second bar beside it.
-TEST_F(Claims, HolderThatDoesNotAnswerKeepsTheClaim) {
+TEST_P(Claims, HolderThatDoesNotAnswerKeepsTheClaim) {
     SettingsClaim holder(path("lanyx.Ini"));
     ASSERT_EQ(holder.take(), Outcome::Taken);
 
@@ -158,7 +226,7 @@ TEST_F(Claims, HolderThatDoesNotAnswerKeepsTheClaim) {
 
 // A bar that ends while a start waits for its answer (its "Beenden" was
 // clicked a moment before) leaves the claim to that start.
-TEST_F(Claims, HolderEndingWhileAskedLeavesTheClaimToTheStart) {
+TEST_P(Claims, HolderEndingWhileAskedLeavesTheClaimToTheStart) {
     auto holder = std::make_unique<SettingsClaim>(path("lanyx.Ini"));
     ASSERT_EQ(holder->take(), Outcome::Taken);
     ASSERT_EQ(waitingCalls(), 0);
@@ -192,7 +260,7 @@ protected:
     int oldAsked = 0;
 };
 
-TEST_F(HandOver, SuccessorTakesTheClaim) {
+TEST_P(HandOver, SuccessorTakesTheClaim) {
     std::optional<Outcome> duringStart;
     const auto failure = old.handOver([&] {
         duringStart = successor.take();
@@ -209,7 +277,7 @@ TEST_F(HandOver, SuccessorTakesTheClaim) {
     EXPECT_EQ(oldAsked, 0);
 }
 
-TEST_F(HandOver, FailedStartKeepsTheClaim) {
+TEST_P(HandOver, FailedStartKeepsTheClaim) {
     const auto failure =
         old.handOver([] { return std::optional<QString>(QStringLiteral("kein lx")); });
 
@@ -221,7 +289,7 @@ TEST_F(HandOver, FailedStartKeepsTheClaim) {
 
 // Another start may take the claim in the moment it is free; the one that
 // took it keeps it, and there is still one bar that answers.
-TEST_F(HandOver, FailedStartLeavesTheClaimToAStartInBetween) {
+TEST_P(HandOver, FailedStartLeavesTheClaimToAStartInBetween) {
     const auto failure = old.handOver([&] {
         EXPECT_EQ(successor.take(), Outcome::Taken);
         return std::optional<QString>(QStringLiteral("kein lx"));
@@ -232,18 +300,20 @@ TEST_F(HandOver, FailedStartLeavesTheClaimToAStartInBetween) {
     EXPECT_TRUE(successor.held());
 }
 
-// Runs take() on claim in a child process of the user "nobody"; the child
-// stays until it is killed when stay is set. Returns the child's id and a
-// pipe that carries the outcome as one byte.
-std::pair<pid_t, int> takeAsStranger(SettingsClaim& claim, bool stay) {
+// Runs take() on a claim of settingsFile in a child process of the user
+// "nobody"; the child stays until it is killed when stay is set. Returns
+// the child's id and a pipe that carries the outcome as one byte.
+std::pair<pid_t, int> takeAsStranger(const std::string& settingsFile, bool stay) {
     int carrier[2];
     if (pipe(carrier) != 0)
         return {-1, -1};
     const pid_t child = fork();
     if (child == 0) {
         close(carrier[0]);
-        const char outcome =
-            setgid(65534) == 0 && setuid(65534) == 0 ? static_cast<char>(claim.take()) : 'x';
+        char outcome = 'x';
+        std::optional<SettingsClaim> claim;
+        if (setgid(65534) == 0 && setuid(65534) == 0)
+            outcome = static_cast<char>(claim.emplace(settingsFile).take());
         ssize_t written = write(carrier[1], &outcome, 1);
         while (stay && written == 1)
             pause();
@@ -253,22 +323,25 @@ std::pair<pid_t, int> takeAsStranger(SettingsClaim& claim, bool stay) {
     return {child, carrier[0]};
 }
 
-// An abstract name has no owner: a process of another user may bind it
-// first, or call the bar. Neither may stop this user's bar nor move it.
-TEST_F(Claims, StrangersNeitherHoldNorCallTheBar) {
+// Another user's process may bind an abstract name first, or call the bar.
+// Neither may stop this user's bar nor move it. The runtime folder is this
+// user's alone, and another user's start takes an abstract name instead.
+TEST_P(Claims, StrangersNeitherHoldNorCallTheBar) {
     if (geteuid() != 0)
         GTEST_SKIP() << "a process of another user needs root to start";
+    const bool inRuntimeFolder = GetParam();
+    // The stranger can see the folder, and so make the names of its claim.
+    ASSERT_EQ(chmod(dir.path().toUtf8().constData(), 0755), 0);
     {
-        SettingsClaim stranger(path("lanyx.Ini"));
-        const auto [child, carrier] = takeAsStranger(stranger, true);
+        const auto [child, carrier] = takeAsStranger(path("lanyx.Ini"), true);
         ASSERT_GT(child, 0);
         char outcome = 0;
         ASSERT_EQ(read(carrier, &outcome, 1), 1);
         EXPECT_EQ(outcome, static_cast<char>(Outcome::Taken));
 
         SettingsClaim start(path("lanyx.Ini"));
-        EXPECT_EQ(start.take(), Outcome::Unavailable);
-        EXPECT_FALSE(start.held());
+        EXPECT_EQ(start.take(), inRuntimeFolder ? Outcome::Taken : Outcome::Unavailable);
+        EXPECT_EQ(start.held(), inRuntimeFolder);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         close(carrier);
@@ -277,8 +350,7 @@ TEST_F(Claims, StrangersNeitherHoldNorCallTheBar) {
     ASSERT_EQ(holder.take(), Outcome::Taken);
     int asked = 0;
     holder.answer([&asked] { ++asked; });
-    SettingsClaim stranger(path("lanyx.Ini"));
-    const auto [child, carrier] = takeAsStranger(stranger, false);
+    const auto [child, carrier] = takeAsStranger(path("lanyx.Ini"), false);
     ASSERT_GT(child, 0);
     char outcome = 0;
     ASSERT_EQ(read(carrier, &outcome, 1), 1);
@@ -288,9 +360,68 @@ TEST_F(Claims, StrangersNeitherHoldNorCallTheBar) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-    EXPECT_EQ(outcome, static_cast<char>(Outcome::Unavailable));
+    EXPECT_EQ(outcome, static_cast<char>(inRuntimeFolder ? Outcome::Taken : Outcome::Unavailable));
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(holder.held());
 }
+
+// The abstract names under which a bar would hold settingsFile, as the
+// socket table shows them, without their "@".
+std::set<std::string> abstractNamesFor(const std::string& settingsFile) {
+    const RuntimeFolderEnv none(false);
+    SettingsClaim probe(settingsFile);
+    if (probe.take() != Outcome::Taken)
+        return {};
+    std::set<std::string> names;
+    for (const std::string& name : listenedNames())
+        names.insert(name.substr(1));
+    return names;
+}
+
+// Listens on each abstract name and fills its queue of calls, so that a
+// start can neither call the listener nor learn whose it is.
+bool listenWithoutAnswering(const std::set<std::string>& names) {
+    for (const std::string& name : names) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.data(), name.size());
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        const auto* to = reinterpret_cast<const sockaddr*>(&address);
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bind(listener, to, length) != 0 || listen(listener, 0) != 0)
+            return false;
+        bool full = false;
+        for (int call = 0; call < 10 && !full; ++call)
+            full = connect(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0), to, length) != 0 &&
+                   errno == EAGAIN;
+        if (!full)
+            return false;
+    }
+    return true;
+}
+
+// Another user's program that holds the names and takes no calls looks
+// like a bar that hangs; a start must not take it for its own bar and end
+// without one.
+TEST_P(Claims, AnotherUsersSilentListenerStopsNoStart) {
+    const auto other = otherUser();
+    if (!other)
+        GTEST_SKIP() << "needs root and the user lanyxother (the fixture other_user makes it)";
+    file("lanyx.Ini");
+    const std::set<std::string> names = abstractNamesFor(path("lanyx.Ini"));
+    ASSERT_FALSE(names.empty());
+    OtherUserProcess squatter(*other, [&] { return listenWithoutAnswering(names); });
+    ASSERT_TRUE(squatter.ready());
+
+    SettingsClaim start(path("lanyx.Ini"));
+    const Outcome outcome = start.take();
+    EXPECT_NE(outcome, Outcome::HeldByRunningBar);
+    EXPECT_EQ(outcome, GetParam() ? Outcome::Taken : Outcome::Unavailable);
+    EXPECT_EQ(start.held(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(RuntimeFolder, Claims, ::testing::Bool(), runtimeName);
+INSTANTIATE_TEST_SUITE_P(RuntimeFolder, HandOver, ::testing::Bool(), runtimeName);
 
 } // namespace

@@ -28,11 +28,6 @@ namespace {
 // it would freeze the window.
 constexpr std::chrono::seconds lockWait{2};
 
-// The part of path after its last "/".
-std::string nameOf(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
 bool writeAll(int fd, const std::string& bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

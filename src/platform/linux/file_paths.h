@@ -9,6 +9,9 @@
 // for a file at the root.
 std::string folderOf(const std::string& path);
 
+// The part of path after its last "/".
+std::string nameOf(const std::string& path);
+
 // The file that path names, symbolic links at its place followed hop by hop,
 // also to a target that does not exist yet. A replace writes through a link
 // instead of putting a plain file in its place. Nothing when a link cannot

@@ -1,140 +1,120 @@
 #include "settings_claim.h"
 
-#include "descriptor.h"
+#include "file_paths.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
-#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <thread>
 #include <utility>
-#include <vector>
-
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace claim {
 
 namespace {
 
-// How long a start waits for the running bar to answer. A bar that is still
-// being built answers once it stands; one that never answers is there all
-// the same, so the start ends either way.
-constexpr int answerWaitMs = 3000;
-
 // How often a start tries again when the bar it asked ends meanwhile.
 constexpr int attempts = 50;
 
-// The file that settingsFile names, every symbolic link resolved, also a
-// link at the file's own place whose target does not exist yet: copies
-// that share one file through links share one claim.
-std::string realPath(const std::string& settingsFile) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path path = fs::absolute(settingsFile, error);
-    for (int hops = 0; hops < 40 && fs::is_symlink(path, error); ++hops) {
-        const fs::path target = fs::read_symlink(path, error);
-        if (error)
-            break;
-        path = path.parent_path() / target;
-    }
-    const fs::path real = fs::weakly_canonical(path, error);
-    return error ? path.string() : real.string();
+std::string identity(const struct stat& st) {
+    return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
 }
 
-// The socket name for a settings file. A hash keeps every path, however
-// long, within the short limit of a socket name.
-std::string nameFor(const std::string& settingsFile) {
-    const QByteArray hash = QCryptographicHash::hash(
-        QByteArray::fromStdString(realPath(settingsFile)), QCryptographicHash::Sha256);
-    return "lanyx-" + hash.toHex().toStdString();
+// What the names of the claim on settingsFile are made from. The place is
+// the folder that holds the file, by device and inode, with the file's name
+// in it, symbolic links followed; the file is the file itself by device and
+// inode, where it exists. Starts through links and through hard links in
+// other folders find one bar, as long as a replace has not parted them.
+std::vector<std::string> keysFor(const std::string& settingsFile) {
+    const std::string target = resolvedTarget(settingsFile).value_or(settingsFile);
+    struct stat st {};
+    std::vector<std::string> keys;
+    if (stat(folderOf(target).c_str(), &st) == 0) {
+        keys.push_back("place " + identity(st) + " " + nameOf(target));
+    } else {
+        std::error_code error;
+        keys.push_back("path " + std::filesystem::absolute(target, error).string());
+    }
+    if (stat(settingsFile.c_str(), &st) == 0)
+        keys.push_back("file " + identity(st));
+    return keys;
 }
 
-// The address of name in the abstract namespace, which starts with a zero
-// byte and has no file in the file system.
-struct Address {
-    sockaddr_un socket{};
-    socklen_t length = 0;
-
-    explicit Address(const std::string& name) {
-        socket.sun_family = AF_UNIX;
-        std::memcpy(socket.sun_path + 1, name.data(), name.size());
-        length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    }
-    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&socket); }
-};
-
-// What the holder of a claim said to a start that asked it. A stranger is
-// a process of another user: an abstract name has no owner, so anyone may
-// bind it, and neither side takes orders from, or gives way to, a stranger.
-enum class Reply { Answered, Silent, Gone, Stranger };
-
-// Whether the process at the other end of the connected socket fd runs as
-// this process's user.
-bool peerIsOurs(int fd) {
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == geteuid();
-}
-
-// Asks the holder of name to bring its bar to the front.
-Reply askHolder(const std::string& name) {
-    const Descriptor caller(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (caller.get() < 0)
-        return Reply::Silent;
-    const Address address(name);
-    if (connect(caller.get(), address.get(), address.length) != 0)
-        // A full queue of calls means a holder that takes none.
-        return errno == EAGAIN ? Reply::Silent : Reply::Gone;
-    if (!peerIsOurs(caller.get()))
-        return Reply::Stranger;
-    pollfd wait{caller.get(), POLLIN, 0};
-    int ready = 0;
-    while ((ready = poll(&wait, 1, answerWaitMs)) < 0 && errno == EINTR) {
-    }
-    if (ready <= 0)
-        return Reply::Silent;
-    // A holder that ends before it answers closes the call unanswered.
-    char byte = 0;
-    return recv(caller.get(), &byte, 1, 0) == 1 ? Reply::Answered : Reply::Gone;
+// A name for key that fits the short limit of a socket name, however long
+// the key.
+std::string nameFor(const std::string& key) {
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256);
+    return "lanyx-" + hash.toHex().left(32).toStdString();
 }
 
 } // namespace
 
-SettingsClaim::SettingsClaim(const std::string& settingsFile) : name_(nameFor(settingsFile)) {}
+SettingsClaim::SettingsClaim(const std::string& settingsFile) {
+    for (const std::string& key : keysFor(settingsFile))
+        names_.push_back(std::make_unique<ClaimName>(nameFor(key)));
+}
 
 SettingsClaim::~SettingsClaim() {
     release();
 }
 
+bool SettingsClaim::held() const {
+    for (const auto& name : names_)
+        if (name->held())
+            return true;
+    return false;
+}
+
 SettingsClaim::Outcome SettingsClaim::take() {
+    Outcome outcome = Outcome::Taken;
+    for (const auto& name : names_) {
+        const Outcome taken = take(*name);
+        if (taken == Outcome::HeldByRunningBar) {
+            release();
+            return taken;
+        }
+        if (taken == Outcome::Unavailable)
+            outcome = taken;
+    }
+    return outcome;
+}
+
+SettingsClaim::Outcome SettingsClaim::take(ClaimName& name) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const int error = bindName();
+        const int error = name.take();
         if (error == 0)
             return Outcome::Taken;
         if (error != EADDRINUSE) {
             std::cerr << "lx: no claim on the settings file: " << std::strerror(error) << std::endl;
             return Outcome::Unavailable;
         }
-        const Reply reply = askHolder(name_);
-        if (reply == Reply::Stranger) {
+        switch (name.askHolder()) {
+        case Reply::Stranger:
             std::cerr << "lx: no claim on the settings file: another user holds its name"
                       << std::endl;
             return Outcome::Unavailable;
-        }
-        if (reply == Reply::Silent)
+        case Reply::Unverified:
+            std::cerr << "lx: no claim on the settings file: its name is held by a program that "
+                         "takes no calls and may be another user's"
+                      << std::endl;
+            return Outcome::Unavailable;
+        case Reply::Silent:
             std::cerr << "lx: the running bar does not answer" << std::endl;
-        if (reply != Reply::Gone)
             return Outcome::HeldByRunningBar;
-        // The name may be bound and not listening yet, for a moment.
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        case Reply::Answered:
+            return Outcome::HeldByRunningBar;
+        case Reply::Gone:
+            // The name may be held and not listening yet, for a moment.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            break;
+        }
     }
     std::cerr << "lx: no claim on the settings file: its holders keep ending" << std::endl;
     return Outcome::Unavailable;
@@ -146,63 +126,34 @@ void SettingsClaim::answer(std::function<void()> comeToFront) {
 }
 
 void SettingsClaim::watch() {
-    if (!held() || notifier_ || !comeToFront_)
+    if (!comeToFront_ || !notifiers_.empty())
         return;
-    auto* notifier =
-        new QSocketNotifier(listener_, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                     [this] { answerWaitingStarts(); });
-    notifier_ = notifier;
-}
-
-// Binds the name and listens on it; 0, or the error number when that fails.
-int SettingsClaim::bindName() {
-    Descriptor listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (listener.get() < 0)
-        return errno;
-    const Address address(name_);
-    if (bind(listener.get(), address.get(), address.length) != 0 ||
-        listen(listener.get(), SOMAXCONN) != 0)
-        return errno;
-    listener_ = listener.release();
-    return 0;
+    for (const auto& name : names_) {
+        if (!name->held())
+            continue;
+        auto* notifier = new QSocketNotifier(name->listener(), QSocketNotifier::Read,
+                                             QCoreApplication::instance());
+        ClaimName* answering = name.get();
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                         [this, answering] { answering->answerWaitingStarts(comeToFront_); });
+        notifiers_.emplace_back(notifier);
+    }
 }
 
 void SettingsClaim::release() {
-    delete notifier_.data();
-    if (listener_ >= 0)
-        close(listener_);
-    listener_ = -1;
+    for (const auto& notifier : notifiers_)
+        delete notifier.data();
+    notifiers_.clear();
+    for (const auto& name : names_)
+        name->release();
 }
 
 void SettingsClaim::retake() {
-    if (bindName() != 0) {
-        std::cerr << "lx: the settings file was claimed by another start meanwhile" << std::endl;
-        return;
-    }
+    for (const auto& name : names_)
+        if (name->take() != 0)
+            std::cerr << "lx: the settings file was claimed by another start meanwhile"
+                      << std::endl;
     watch();
-}
-
-// Brings the bar to the front once for all starts that are waiting, then
-// answers each, so that they end after the bar stands in front.
-void SettingsClaim::answerWaitingStarts() {
-    std::vector<int> callers;
-    for (;;) {
-        const int caller = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (caller >= 0 && peerIsOurs(caller))
-            callers.push_back(caller);
-        else if (caller >= 0)
-            close(caller);
-        else if (errno != EINTR)
-            break;
-    }
-    if (callers.empty())
-        return;
-    comeToFront_();
-    for (const int caller : callers) {
-        send(caller, "+", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-        close(caller);
-    }
 }
 
 } // namespace claim

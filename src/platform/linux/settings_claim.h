@@ -1,18 +1,23 @@
 #pragma once
 
+#include "claim_name.h"
+
 #include <QPointer>
 #include <QSocketNotifier>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace claim {
 
-// The claim of one running bar on its settings file: a listening socket in
-// the abstract local namespace, named from the file's real path. The kernel
-// drops the name with the last descriptor, so a bar that crashes or is
-// killed leaves nothing behind, and a later start reaches the bar through
-// the same name.
+// The claim of one running bar on its settings file, held under two names
+// (see ClaimName): the file's place, which a start finds also while the file
+// does not exist yet, and the file itself, which all its names share. The
+// system drops both with the process, so a bar that crashes or is killed
+// leaves nothing behind that stops the next start, and a later start
+// reaches the bar through either.
 class SettingsClaim {
 public:
     // What a start found on the settings file.
@@ -23,9 +28,10 @@ public:
     SettingsClaim(const SettingsClaim&) = delete;
     SettingsClaim& operator=(const SettingsClaim&) = delete;
 
-    // Takes the claim. When a running bar holds it, asks that bar to come
-    // to the front and waits for its answer; a bar that ends meanwhile
-    // leaves the claim to this start.
+    // Takes the claim. When a running bar of this user holds it, asks that
+    // bar to come to the front and waits for its answer; a bar that ends
+    // meanwhile leaves the claim to this start. A name that this start
+    // cannot take, nor see held by its own user, is done without.
     Outcome take();
 
     // Calls comeToFront whenever a later start finds this claim held, and
@@ -43,20 +49,19 @@ public:
         return failure;
     }
 
-    bool held() const { return listener_ >= 0; }
+    // Whether this start holds the claim under any of its names.
+    bool held() const;
 
 private:
-    int bindName();
+    Outcome take(ClaimName& name);
     void watch();
     void release();
     void retake();
-    void answerWaitingStarts();
 
-    std::string name_;
-    int listener_ = -1;
+    std::vector<std::unique_ptr<ClaimName>> names_;
     std::function<void()> comeToFront_;
     // Deleted with the application object, which may end before the claim.
-    QPointer<QSocketNotifier> notifier_;
+    std::vector<QPointer<QSocketNotifier>> notifiers_;
 };
 
 } // namespace claim
