@@ -52,15 +52,14 @@ bool lockSoon(int fd) {
     return true;
 }
 
-// The lock file for the folder that folder is open on, in the user's
-// private runtime folder; none without one.
-Descriptor lockFileFor(int folder) {
-    const auto runtime = privateRuntimeFolder();
+// The lock file in the private runtime folder runtime for the folder that
+// folder is open on.
+Descriptor lockFileFor(const std::string& runtime, int folder) {
     struct stat st {};
-    if (!runtime || fstat(folder, &st) != 0)
+    if (fstat(folder, &st) != 0)
         return Descriptor(-1);
-    const std::string name = *runtime + "/lanyx-" + std::to_string(st.st_dev) + "-" +
-                             std::to_string(st.st_ino) + ".lock";
+    const std::string name =
+        runtime + "/lanyx-" + std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino) + ".lock";
     return Descriptor(open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
 }
 
@@ -172,9 +171,16 @@ bool folderTakesFiles(const std::string& target) {
 }
 
 FolderLock::FolderLock(const std::string& target, const std::string& path)
-    : folder_(open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      lockFile_(folder_.valid() ? lockFileFor(folder_.get()) : Descriptor(-1)) {
-    if (!folder_.valid() || !lockSoon(lockFile_.valid() ? lockFile_.get() : folder_.get()))
+    : folder_(open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!folder_.valid())
+        throw WriteRefused(path);
+    // Every writer of this user locks the same file, or none may write.
+    if (const auto runtime = privateRuntimeFolder()) {
+        lockFile_ = lockFileFor(*runtime, folder_.get());
+        if (!lockFile_.valid())
+            throw WriteRefused(path);
+    }
+    if (!lockSoon(lockFile_.valid() ? lockFile_.get() : folder_.get()))
         throw WriteRefused(path);
 }
 

@@ -35,7 +35,7 @@ public:
 private:
     Descriptor folder_;
     // The lock file; none when the folder itself is locked.
-    Descriptor lockFile_;
+    Descriptor lockFile_{-1};
 };
 
 // Writes bytes to a new file in the locked folder, makes it durable and puts

@@ -14,6 +14,7 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
     // Closes the descriptor held so far and takes over other's.
     Descriptor& operator=(Descriptor&& other) noexcept {
         if (this != &other) {
