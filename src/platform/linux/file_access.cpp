@@ -71,11 +71,12 @@ bool takeAttributes(int fd, const Attributes& wanted) {
         if (!keep && fremovexattr(fd, names->c_str() + at) != 0)
             return false;
     }
-    for (const auto& [name, value] : wanted) {
-        const auto present = filled([&](char* buffer, std::size_t size) {
-            return fgetxattr(fd, name.c_str(), buffer, size);
-        });
-        if (present != value && fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
+    for (const auto& attribute : wanted) {
+        const char* name = attribute.first.c_str();
+        const std::string& value = attribute.second;
+        const auto present = filled(
+            [&](char* buffer, std::size_t size) { return fgetxattr(fd, name, buffer, size); });
+        if (present != value && fsetxattr(fd, name, value.data(), value.size(), 0) != 0)
             return false;
     }
     return true;
