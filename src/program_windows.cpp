@@ -16,6 +16,8 @@ ProgramWindows::ProgramWindows() : store_(platform::settingsPath) {
     QObject::connect(bar_.get(), &BarWindow::optionsRequested, options_.get(), &QWidget::show);
     QObject::connect(options_.get(), &OptionsWindow::entryAdded, bar_.get(),
                      &BarWindow::showAddedEntry);
+    QObject::connect(bar_.get(), &BarWindow::entriesAdded, options_.get(),
+                     &OptionsWindow::refreshList);
     QObject::connect(options_.get(), &OptionsWindow::restartRequested, options_.get(),
                      [this] { restart(); });
 }

@@ -2,9 +2,12 @@
 
 #include "about_box.h"
 #include "display.h"
+#include "dropped_entries.h"
 #include "entry.h"
+#include "link_drop.h"
 #include "link_split.h"
 #include "qt_colors.h"
+#include "refusal_report.h"
 #include "screen_fit.h"
 #include "services.h"
 #include "tool_window.h"
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
 
 #include <cstdint>
@@ -59,6 +63,8 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
     // The bar is rarely the active window, yet a resting mouse should still
     // show a shortcut's link.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // The buttons take no drops, so a drop on any of them reaches the bar.
+    setAcceptDrops(true);
     setFixedSize(111, BarFrame{}.clientHeight);
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
@@ -167,6 +173,44 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
 
 void BarWindow::openLink(const QAbstractButton* button) {
     platform::services().openLink(this, splitLink(button->toolTip()));
+}
+
+// Whether the dragged items can become entries shows in the pointer.
+void BarWindow::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void BarWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (platform::droppedEntries(*event->mimeData()))
+        acceptAsLink(*event);
+    else
+        event->ignore();
+}
+
+void BarWindow::dropEvent(QDropEvent* event) {
+    const auto dropped = platform::droppedEntries(*event->mimeData());
+    if (!dropped)
+        return event->ignore();
+    acceptAsLink(*event);
+    if (!event->isAccepted())
+        return;
+    std::vector<StoredEntry> entries;
+    for (const platform::DroppedEntry& entry : *dropped)
+        entries.push_back({entry.caption, entry.link, buttonFaceColor});
+    // The dragging program waits until the drop is done; a refusal's
+    // message box must not hold it.
+    QMetaObject::invokeMethod(
+        this, [this, entries = std::move(entries)] { addDropped(entries); }, Qt::QueuedConnection);
+}
+
+void BarWindow::addDropped(const std::vector<StoredEntry>& entries) {
+    const OperationResult result = store_.addEntries(entries);
+    reportRefusal(this, result);
+    if (!result.done())
+        return;
+    for (const StoredEntry& entry : entries)
+        showAddedEntry(entry.text, entry.link);
+    emit entriesAdded();
 }
 
 void BarWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 
@@ -31,10 +32,17 @@ public slots:
 
 signals:
     void optionsRequested();
+    // Entries dropped on the bar were added to the file and placed.
+    void entriesAdded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Dropped files, folders, desktop entries and addresses are added as
+    // entries at the end of the list.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void showAbout();
@@ -44,6 +52,8 @@ private:
     // Places one entry at the next row and moves the fixed buttons below it.
     void placeEntry(const QString& caption, const QString& link, StoredColor color);
     void openLink(const QAbstractButton* button);
+    // Adds entries to the file in one operation and places them.
+    void addDropped(const std::vector<StoredEntry>& entries);
     void fitOnScreen();
 
     EntryStore& store_;

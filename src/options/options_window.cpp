@@ -4,6 +4,7 @@
 #include "color_swatch.h"
 #include "entry.h"
 #include "file_link.h"
+#include "link_edit.h"
 #include "number_spin_box.h"
 #include "selected_index.h"
 #include "services.h"
@@ -104,7 +105,7 @@ void OptionsWindow::createControls() {
     colorLabel = label(entryGroup, "colorLabel", QStringLiteral("Farbe:"), 8, 108, 30, 13);
     captionEdit = place(new QLineEdit(entryGroup), "captionEdit", 8, 40, 153, 21);
     pickFileButton = button(entryGroup, "pickFileButton", QStringLiteral("..."), 136, 84, 25, 21);
-    linkEdit = place(new QLineEdit(entryGroup), "linkEdit", 8, 84, 121, 21);
+    linkEdit = place(new LinkEdit(entryGroup), "linkEdit", 8, 84, 121, 21);
     resetColorButton =
         button(entryGroup, "resetColorButton", QStringLiteral("&Reset"), 112, 124, 49, 21);
     colorSwatch = place(new ColorSwatch(entryGroup), "colorSwatch", 8, 124, 65, 21);
@@ -158,6 +159,7 @@ void OptionsWindow::connectControls() {
     connect(deleteButton, &QPushButton::clicked, this, &OptionsWindow::deleteSelectedEntry);
     connect(addColumnBreakButton, &QPushButton::clicked, this, &OptionsWindow::addColumnBreak);
     connect(pickFileButton, &QPushButton::clicked, this, &OptionsWindow::pickFile);
+    connect(linkEdit, &LinkEdit::itemDropped, this, &OptionsWindow::takeDroppedItem);
     connect(resetColorButton, &QPushButton::clicked, this, &OptionsWindow::resetColor);
     connect(pickColorButton, &QPushButton::clicked, this, &OptionsWindow::pickColor);
     connect(addEntryButton, &QPushButton::clicked, this, &OptionsWindow::addEntry);
@@ -199,6 +201,13 @@ void OptionsWindow::reload() {
     columnWidthSpin->setValue(width);
 }
 
+void OptionsWindow::refreshList() {
+    const int selected = selectedEntry();
+    entryList->clear();
+    platform::reportingErrors(this, [this] { fillList(); });
+    selectEntry(selected);
+}
+
 void OptionsWindow::showSelectedEntry() {
     const int n = selectedEntry();
     platform::reportingErrors(this, [this, n] {
@@ -214,6 +223,13 @@ void OptionsWindow::pickFile() {
         lastChosenFile_ = *file;
         linkEdit->setText(platform::linkToFile(*file));
     }
+}
+
+// Nothing is written: the user adds or changes the entry as after typing.
+void OptionsWindow::takeDroppedItem(const QString& caption, const QString& link) {
+    linkEdit->setText(link);
+    if (captionEdit->text().isEmpty())
+        captionEdit->setText(caption);
 }
 
 void OptionsWindow::pickColor() {

@@ -10,6 +10,7 @@
 
 class ColorButton;
 class ColorSwatch;
+class LinkEdit;
 class NumberSpinBox;
 class QCheckBox;
 class QGroupBox;
@@ -34,6 +35,11 @@ public:
     // now, saved or not.
     bool remembersPlace() const;
 
+public slots:
+    // Shows the list as the file now holds it, keeping the selection, the
+    // fields and the options as they stand: entries were added elsewhere.
+    void refreshList();
+
 signals:
     // An entry was added to the file; the bar shows it at once.
     void entryAdded(const QString& caption, const QString& link);
@@ -43,6 +49,8 @@ signals:
 private slots:
     void showSelectedEntry();
     void pickFile();
+    // Takes a dropped item's link, and its caption where none is typed.
+    void takeDroppedItem(const QString& caption, const QString& link);
     void pickColor();
     void resetColor();
     void addEntry();
@@ -60,8 +68,6 @@ private:
     void fillList();
     // Empties the list and fills it again from the settings file.
     void reload();
-    // Tells the user why result was refused, if it was.
-    void reportRefusal(const OperationResult& result);
     // Places an added entry on the bar and shows the list as the file now
     // holds it; true when the entry was added.
     bool finishAdd(const OperationResult& result, const QString& caption, const QString& link);
@@ -90,7 +96,7 @@ private:
     QLabel* colorLabel;
     QLineEdit* captionEdit;
     ColorButton* pickFileButton;
-    QLineEdit* linkEdit;
+    LinkEdit* linkEdit;
     ColorButton* resetColorButton;
     ColorSwatch* colorSwatch;
     ColorButton* pickColorButton;

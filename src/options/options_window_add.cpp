@@ -2,6 +2,8 @@
 
 #include "color_swatch.h"
 #include "entry.h"
+#include "link_edit.h"
+#include "refusal_report.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,7 +31,7 @@ void OptionsWindow::addColumnBreak() {
 
 bool OptionsWindow::finishAdd(const OperationResult& result, const QString& caption,
                               const QString& link) {
-    reportRefusal(result);
+    reportRefusal(this, result);
     if (result.refusal == Refusal::Unwritable)
         return false;
     if (result.done())
@@ -41,7 +43,7 @@ bool OptionsWindow::finishAdd(const OperationResult& result, const QString& capt
 void OptionsWindow::changeSelectedEntry() {
     const OperationResult result = store_.change(
         selectedEntry(), {captionEdit->text(), linkEdit->text(), colorSwatch->color()});
-    reportRefusal(result);
+    reportRefusal(this, result);
     if (result.refusal == Refusal::Unwritable)
         return;
     if (result.entry > 0)

@@ -1,5 +1,7 @@
 #include "options_window.h"
 
+#include "refusal_report.h"
+
 #include <QLineEdit>
 
 void OptionsWindow::moveSelectedUp() {
@@ -15,7 +17,7 @@ void OptionsWindow::moveSelectedDown() {
 void OptionsWindow::moveSelected(int step) {
     const int selected = selectedEntry();
     const OperationResult result = step < 0 ? store_.moveUp(selected) : store_.moveDown(selected);
-    reportRefusal(result);
+    reportRefusal(this, result);
     if (result.refusal == Refusal::NothingSelected || result.refusal == Refusal::Unwritable)
         return;
     reload();
@@ -25,7 +27,7 @@ void OptionsWindow::moveSelected(int step) {
 void OptionsWindow::deleteSelectedEntry() {
     const int selected = selectedEntry();
     const OperationResult result = store_.remove(selected);
-    reportRefusal(result);
+    reportRefusal(this, result);
     if (result.refusal == Refusal::NothingSelected || result.refusal == Refusal::Unwritable)
         return;
     if (result.done())

@@ -2,6 +2,7 @@
 
 #include "display.h"
 #include "number_spin_box.h"
+#include "refusal_report.h"
 
 #include <QCheckBox>
 
@@ -12,7 +13,7 @@ void OptionsWindow::saveAndRestart() {
     const std::optional<QPoint> place =
         platformKnowsWindowPlace() ? std::optional(barPlace_()) : std::nullopt;
     const OperationResult result = store_.saveOptions(options, place);
-    reportRefusal(result);
+    reportRefusal(this, result);
     // The restart comes only after the options are in the file, so that the
     // new instance reads every value; after a refused write, none.
     if (result.done())

@@ -54,6 +54,19 @@ OperationResult doneWith(int entry) {
     return result;
 }
 
+// Writes entries after the first `after` ones and counts them in; refused
+// whole when they do not all fit in the list.
+OperationResult appended(IniFile& ini, int after, const std::vector<StoredEntry>& entries) {
+    const int last = after + static_cast<int>(entries.size());
+    if (last > MaxEntries)
+        return refused(Refusal::ListFull);
+    for (int n = after + 1; n <= last; ++n)
+        writeEntry(ini, n, entries[n - after - 1]);
+    ini.writeInteger(keys::entryCount, last);
+    ini.commit();
+    return doneWith(last);
+}
+
 // An entry as the moves copy it: a missing key reads as its default, so the
 // entry lands with all three keys wherever it goes.
 StoredEntry movedEntry(const IniFile& ini, int n) {
@@ -116,6 +129,21 @@ OperationResult EntryStore::add(const StoredEntry& entry, int listed) {
     return addAfter(listed, entry);
 }
 
+OperationResult EntryStore::addEntries(const std::vector<StoredEntry>& entries) {
+    if (entries.empty())
+        return {};
+    for (const StoredEntry& entry : entries)
+        if (entry.text.isEmpty())
+            return refused(Refusal::CaptionMissing);
+    return writing([&] {
+        IniFile ini(settingsPath_());
+        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
+        if (auto refusal = beyondList(count))
+            return *refusal;
+        return appended(ini, placedEntryCount(count), entries);
+    });
+}
+
 // Separators and column breaks carry no colour of their own, so none is
 // written.
 OperationResult EntryStore::addSeparator(const QString& caption, int listed) {
@@ -132,13 +160,7 @@ OperationResult EntryStore::addAfter(int listed, const StoredEntry& entry) {
         const std::int32_t count = ini.readInteger(keys::entryCount, 0);
         if (auto refusal = beyondList(count))
             return *refusal;
-        const int n = listed + 1;
-        if (n > MaxEntries)
-            return refused(Refusal::ListFull);
-        writeEntry(ini, n, entry);
-        ini.writeInteger(keys::entryCount, n);
-        ini.commit();
-        return doneWith(n);
+        return appended(ini, listed, {entry});
     });
 }
 

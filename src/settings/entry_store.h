@@ -78,6 +78,10 @@ public:
     // An added entry takes the number after the listed entries, the ones
     // the options list shows.
     OperationResult add(const StoredEntry& entry, int listed);
+    // Adds entries in one access, numbered after the entries the file holds:
+    // the bar shows no list, and the file is what a reloaded list shows.
+    // Refused whole when one has no caption or they do not all fit.
+    OperationResult addEntries(const std::vector<StoredEntry>& entries);
     OperationResult addSeparator(const QString& caption, int listed);
     OperationResult addColumnBreak(int listed);
     OperationResult change(int number, const StoredEntry& entry);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -114,6 +115,54 @@ TEST_F(EntryStoreTest, AddsWriteTheEntryThenTheCount) {
                                        "[Button_2]\r\nText=Neu\r\nLink=/bin/neu\r\nColor=255\r\n"
                                        "[Button_3]\r\nText=Gruppe\r\nLink=L_Separator\r\n"
                                        "[Button_4]\r\nText=Neue Spalte\r\nLink=S_Separator\r\n");
+}
+
+// Entries added together land in one access after the entries the file
+// counts, all of them or none.
+TEST_F(EntryStoreTest, EntriesAddedTogetherLandWholeOrNotAtAll) {
+    const StoredEntry neu{u"Neu"_qs, u"/bin/neu"_qs, buttonFaceColor};
+    const StoredEntry zwei{u"Zwei"_qs, u"zwei"_qs, 255};
+    const std::string oneFree = "[Buttons]\r\nAnzahl=9999\r\n";
+    const std::string beyond = "[Buttons]\r\nAnzahl=10500\r\n";
+    const struct {
+        const char* name;
+        std::string before;
+        std::vector<StoredEntry> entries;
+        std::optional<Refusal> refusal;
+        int entry;
+        std::string after;
+    } cases[] = {
+        {"two after one",
+         letteredEntries(1, "A"),
+         {neu, zwei},
+         {},
+         3,
+         letteredEntries(3, "A") + "[Button_2]\r\nText=Neu\r\nLink=/bin/neu\r\nColor=-16777201\r\n"
+                                   "[Button_3]\r\nText=Zwei\r\nLink=zwei\r\nColor=255\r\n"},
+        {"one into the last place",
+         oneFree,
+         {neu},
+         {},
+         10000,
+         "[Buttons]\r\nAnzahl=10000\r\n"
+         "[Button_10000]\r\nText=Neu\r\nLink=/bin/neu\r\nColor=-16777201\r\n"},
+        {"two into the last place", oneFree, {neu, zwei}, Refusal::ListFull, 0, oneFree},
+        {"beyond the list", beyond, {neu}, Refusal::FileBeyondList, 0, beyond},
+        {"one without a caption",
+         letteredEntries(1, "A"),
+         {neu, {QString(), u"leer"_qs, 255}},
+         Refusal::CaptionMissing,
+         0,
+         letteredEntries(1, "A")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.writeSettings(c.before);
+        const OperationResult result = store.addEntries(c.entries);
+        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_EQ(result.entry, c.entry);
+        EXPECT_EQ(fake.settingsText(), c.after);
+    }
 }
 
 TEST_F(EntryStoreTest, AChangeRewritesOneEntryAndNeedsACaptionAndASelection) {

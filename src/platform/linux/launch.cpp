@@ -70,7 +70,7 @@ bool isDesktopEntry(const std::string& target) {
 }
 
 Plan openThroughDesktop(const std::string& target, const Surroundings& surroundings) {
-    if (const auto program = findProgram(opener, surroundings))
+    if (const auto program = findOpener(surroundings))
         return {Plan::Action::Open, target, *program, {target}};
     return {Plan::Action::NoOpener, target, {}, {}};
 }
@@ -123,6 +123,10 @@ QString notStarted(const std::string& program, const std::string& reason) {
 Surroundings systemSurroundings() {
     const char* path = std::getenv("PATH");
     return {path ? path : defaultSearchPath, kindOfFile};
+}
+
+std::optional<std::string> findOpener(const Surroundings& surroundings) {
+    return findProgram(opener, surroundings);
 }
 
 Plan planLaunch(const LinkParts& link, const Surroundings& surroundings) {

@@ -28,6 +28,10 @@ struct Surroundings {
 // The surroundings of the running program.
 Surroundings systemSurroundings();
 
+// The desktop's opener of documents, folders and addresses, as the search
+// path finds it; nothing when it is not there.
+std::optional<std::string> findOpener(const Surroundings& surroundings);
+
 // What opening one link comes to.
 struct Plan {
     enum class Action { Start, StartEntry, Open, NotFound, NoOpener, OpenQuote };

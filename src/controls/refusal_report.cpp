@@ -1,4 +1,4 @@
-#include "options_window.h"
+#include "refusal_report.h"
 
 #include "entry.h"
 #include "services.h"
@@ -47,13 +47,13 @@ Message messageFor(const OperationResult& result) {
 
 } // namespace
 
-void OptionsWindow::reportRefusal(const OperationResult& result) {
+void reportRefusal(QWidget* owner, const OperationResult& result) {
     if (result.done())
         return;
     // A file that cannot be written goes to the application's error report,
     // as every other error does.
     if (result.refusal == Refusal::Unwritable)
-        return platform::services().showError(this, result.writeError);
+        return platform::services().showError(owner, result.writeError);
     const Message message = messageFor(result);
-    platform::services().showMessage(this, message.text, message.caption);
+    platform::services().showMessage(owner, message.text, message.caption);
 }

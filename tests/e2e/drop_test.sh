@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Drags items from another program onto the real lx, on a German desktop: a
+# desktop entry onto a shortcut, then a program whose path holds a blank
+# onto the empty part of the bar. Each lands in the file and as a new
+# button, and a click on that button opens it. Last, a web address dragged
+# onto the options window's link field is added with "&Hinzufügen".
+set -euo pipefail
+lx=$1
+drag_source=$2
+name="drop test"
+. "$(dirname "$0")/session.sh"
+
+# No session bus: nothing started here may start one that outlives the test.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
+
+cp "$lx" "$work/lx"
+mkdir "$work/Meine Starter" "$work/Mein Programm"
+printf '%s\n' '[Desktop Entry]' 'Type=Application' 'Name=Probe' 'Name[de]=Probestart' \
+  "Exec=touch $work/entry-started" > "$work/Meine Starter/probe.desktop"
+printf '#!/bin/sh\ntouch "$(dirname "$0")/started"\n' > "$work/Mein Programm/los"
+chmod +x "$work/Mein Programm/los"
+# One shortcut, 50 wide, on a bar 150 wide: beside it the bar is empty.
+printf '%s\r\n' '[Ansicht]' 'Position=1' 'FBreite=150' 'BBreite=50' \
+  '[Position]' 'x=600' 'y=100' \
+  '[Buttons]' 'Anzahl=1' \
+  '[Button_1]' 'Text=Eins' 'Link=eins' > "$work/lanyx.Ini"
+
+start_x
+start "$work/lx"
+bar=$(wait_window Lanyx) || fail "no bar window appeared"
+
+height() { xdotool getwindowgeometry --shell "$bar" | sed -n 's/^HEIGHT=//p'; }
+
+# Drags item $2 out of a program of the test's own and lets go at point
+# $3,$4 of window $1, as a hand would: press, a few moves, a pause for the
+# window to answer, release. Fails unless the drop was taken as a link.
+drag_onto() {
+  local out="$work/source.out"
+  "$drag_source" "$2" > "$out" &
+  local source_pid=$!
+  started_pids+=("$source_pid")
+  local source
+  source=$(wait_window Ziehquelle) || fail "no drag source appeared"
+  xdotool mousemove --window "$source" 100 50 mousedown 1
+  sleep 0.3
+  xdotool mousemove_relative 20 0
+  sleep 0.2
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $3 - 5)) $((Y + $4 - 5))
+  sleep 0.3
+  xdotool mousemove $((X + $3)) $((Y + $4))
+  sleep 0.5
+  xdotool mouseup 1
+  for _ in $(seq 100); do grep -q '^dropped:' "$out" && break; sleep 0.1; done
+  grep -qx 'dropped: link' "$out" || fail "the drop of $2 ended as: $(cat "$out")"
+  kill "$source_pid"
+  wait_gone "$source_pid" || fail "the drag source did not end"
+}
+
+# Waits up to ten seconds until the file holds entry $1 with caption $2
+# and link $3, and counts $1 entries.
+wait_stored() {
+  local expected
+  expected=$(printf '[Button_%s]\nText=%s\nLink=%s\nColor=-16777201' "$1" "$2" "$3")
+  local text
+  for _ in $(seq 100); do
+    text=$(tr -d '\r' < "$work/lanyx.Ini")
+    grep -qx "Anzahl=$1" <<<"$text" && [ "$(grep -A3 -xF "[Button_$1]" <<<"$text")" = "$expected" ] &&
+      return 0
+    sleep 0.1
+  done
+  fail "entry $1 not stored as expected; the file holds: $(tr -d '\r' < "$work/lanyx.Ini")"
+}
+
+# Waits up to ten seconds for file $1 to appear.
+wait_file() {
+  for _ in $(seq 100); do [ -e "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+
+one_entry=$(height)
+
+# Onto the shortcut "Eins" (top 3): the entry's German name, its path.
+drag_onto "$bar" "$work/Meine Starter/probe.desktop" 25 13
+wait_stored 2 Probestart "$work/Meine\\ Starter/probe.desktop"
+[ "$(height)" = $((one_entry + 20)) ] || fail "no new button for the desktop entry"
+# The new button is the second row, top 23.
+click "$bar" 25 33
+wait_file "$work/entry-started" || fail "the desktop entry's button did not start it"
+
+# Onto the empty part beside the shortcuts.
+drag_onto "$bar" "$work/Mein Programm/los" 120 20
+wait_stored 3 los "$work/Mein\\ Programm/los"
+[ "$(height)" = $((one_entry + 40)) ] || fail "no new button for the program"
+click "$bar" 25 53
+wait_file "$work/Mein Programm/started" || fail "the program's button did not start it"
+
+# "Optionen" stands below the three entries (top 69); the link field at
+# 192,108 of the options window, "&Hinzufügen" at 192,204. The address
+# opens through the opener by its path.
+click "$bar" 25 79
+options=$(wait_window Optionen) || fail "no options window appeared"
+drag_onto "$options" https://example.org/seite 252 118
+click "$options" 268 214
+wait_stored 4 example.org "$(command -v xdg-open) https://example.org/seite"
+[ "$(height)" = $((one_entry + 60)) ] || fail "no new button for the address"
+echo "drop test passed"
