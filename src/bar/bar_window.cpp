@@ -126,8 +126,10 @@ void BarWindow::savePlaceAndQuit() {
     // platform cannot tell would overwrite the stored one.
     if (placeRemembered_() && platformKnowsWindowPlace()) {
         const OperationResult result = store_.savePlace(pos());
+        // The user asked to quit, and nothing but the place is lost: staying
+        // would leave no way to end the program with its own button.
         if (!result.done())
-            return platform::services().showError(this, result.writeError);
+            platform::services().showError(this, result.writeError);
     }
     close();
 }
