@@ -81,8 +81,9 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
 void BarWindow::load() {
     layout_ = BarState{};
     const BarSettings settings = store_.barSettings();
-    setFixedWidth(settings.barWidth);
-    layout_.columnWidth = settings.columnWidth;
+    const std::vector<Screen> screens = currentScreens();
+    setFixedWidth(widthOnEveryScreen(settings.barWidth, screens));
+    layout_.columnWidth = widthOnEveryScreen(settings.columnWidth, screens);
     move(settings.place);
     for (ColorButton* button : {optionsButton, aboutButton, quitButton}) {
         button->setXpLook(settings.xpLook);
