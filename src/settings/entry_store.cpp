@@ -48,6 +48,11 @@ template <typename Work> OperationResult writing(Work&& work) {
     }
 }
 
+// Whether the entry's text and link read back from the file as written.
+bool readsBackWhole(const StoredEntry& entry) {
+    return readsBackWhole(entry.text) && readsBackWhole(entry.link);
+}
+
 OperationResult doneWith(int entry) {
     OperationResult result;
     result.entry = entry;
@@ -127,6 +132,8 @@ OperationResult EntryStore::addColumnBreak(int listed) {
 }
 
 OperationResult EntryStore::addAfter(int listed, const StoredEntry& entry) {
+    if (!readsBackWhole(entry))
+        return refused(Refusal::TextTooLong);
     return writing([&] {
         IniFile ini(settingsPath_());
         const std::int32_t count = ini.readInteger(keys::entryCount, 0);
@@ -148,6 +155,8 @@ OperationResult EntryStore::change(int number, const StoredEntry& entry) {
         return {};
     if (number < 1)
         return refused(Refusal::NothingSelected);
+    if (!readsBackWhole(entry))
+        return refused(Refusal::TextTooLong);
     return writing([&] {
         IniFile ini(settingsPath_());
         writeEntry(ini, number, entry);

@@ -40,6 +40,9 @@ enum class Refusal {
     FileBeyondList,
     // The list shows as many entries as it can.
     ListFull,
+    // The caption or the link is longer than the file gives back whole
+    // (MaxTextLength characters).
+    TextTooLong,
     // The file cannot be written (writeError names it).
     Unwritable,
 };

@@ -10,10 +10,6 @@
 
 namespace {
 
-// The most characters a value reads back with, as the Windows profile
-// functions return it in a buffer of 2048 bytes with its closing zero.
-constexpr qsizetype MaxTextLength = 2047;
-
 // The first limit characters of text, a character made of two UTF-16 units
 // counted once and never split.
 QString firstCharacters(const QString& text, qsizetype limit) {
@@ -43,6 +39,10 @@ SettingsWriteError refusal(const std::string& path) {
 }
 
 } // namespace
+
+bool readsBackWhole(const QString& text) {
+    return firstCharacters(text, MaxTextLength).size() == text.size();
+}
 
 IniFile::IniFile(std::string path)
     : path_(std::move(path)), exceptionsAtOpen_(std::uncaught_exceptions()) {}

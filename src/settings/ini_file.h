@@ -16,6 +16,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The most characters that a text value reads back with, as the Windows
+// profile functions give it back in a buffer of 2048 with its closing zero;
+// the reader cuts a longer one. A character counts once, whatever bytes it
+// takes in the file.
+inline constexpr qsizetype MaxTextLength = 2047;
+
+// Whether text reads back from the file no shorter than it was written.
+bool readsBackWhole(const QString& text);
+
 // One access to the settings file: the reads see the file as it was at the
 // access's first look, with the access's own writes;
 // the writes land together, with one atomic replace, at commit.
