@@ -59,7 +59,8 @@ struct OperationResult {
 };
 
 // The one owner of the entries and options in the settings file. Every
-// operation is one access to the file, landing whole or not at all.
+// operation is one access to the file, landing whole or not at all, and
+// takes every number from the file as it is when the access lands.
 class EntryStore {
 public:
     // settingsPath is asked anew at every operation: the program's folder
@@ -78,11 +79,12 @@ public:
     // breaks carry no colour, so a missing colour reads as none.
     StoredEntry entry(int number) const;
 
-    // An added entry takes the number after the listed entries, the ones
-    // the options list shows.
-    OperationResult add(const StoredEntry& entry, int listed);
-    OperationResult addSeparator(const QString& caption, int listed);
-    OperationResult addColumnBreak(int listed);
+    // An added entry takes the number after the entries that the file
+    // counts, so that one added by hand or by another instance since the
+    // options list was filled keeps its place.
+    OperationResult add(const StoredEntry& entry);
+    OperationResult addSeparator(const QString& caption);
+    OperationResult addColumnBreak();
     OperationResult change(int number, const StoredEntry& entry);
     OperationResult moveUp(int number);
     OperationResult moveDown(int number);
@@ -93,7 +95,7 @@ public:
     OperationResult savePlace(QPoint place);
 
 private:
-    OperationResult addAfter(int listed, const StoredEntry& entry);
+    OperationResult addAtEnd(const StoredEntry& entry);
     OperationResult move(int number, int step);
 
     std::function<std::string()> settingsPath_;

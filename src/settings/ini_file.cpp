@@ -60,6 +60,7 @@ profile::Changes& IniFile::view() const {
 }
 
 std::optional<std::string_view> IniFile::stored(const Key& key) const {
+    hasRead_ = true;
     return view().value(bytesOf(key.section), bytesOf(key.name));
 }
 
@@ -104,10 +105,16 @@ void IniFile::commit() {
     // The writes end here, whether they land or not; reads after the commit
     // see the file as it then is.
     const std::optional<profile::Changes> changes = std::exchange(view_, std::nullopt);
+    const bool hasRead = std::exchange(hasRead_, false);
     if (!changes)
         return;
     try {
-        profile::commit(path_, *changes);
+        profile::commit(path_, *changes,
+                        hasRead ? profile::IfChanged::Refuse : profile::IfChanged::Merge);
+    } catch (const profile::ChangedSinceRead&) {
+        throw SettingsChangedError("In " + path_ +
+                                   " kann nicht geschrieben werden: die Datei wird laufend "
+                                   "von anderer Seite geändert");
     } catch (const profile::WriteRefused&) {
         throw refusal(path_);
     }
