@@ -87,8 +87,9 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
 void BarWindow::load() {
     layout_ = BarState{};
     const BarSettings settings = store_.barSettings();
-    setFixedWidth(settings.barWidth);
-    layout_.columnWidth = settings.columnWidth;
+    const std::vector<Screen> screens = currentScreens();
+    setFixedWidth(widthOnEveryScreen(settings.barWidth, screens));
+    layout_.columnWidth = widthOnEveryScreen(settings.columnWidth, screens);
     move(settings.place);
     for (ColorButton* button : {optionsButton, aboutButton, quitButton}) {
         button->setXpLook(settings.xpLook);
@@ -132,8 +133,10 @@ void BarWindow::savePlaceAndQuit() {
     // platform cannot tell would overwrite the stored one.
     if (placeRemembered_() && platformKnowsWindowPlace()) {
         const OperationResult result = store_.savePlace(pos());
+        // The user asked to quit, and nothing but the place is lost: staying
+        // would leave no way to end the program with its own button.
         if (!result.done())
-            return platform::services().showError(this, result.writeError);
+            platform::services().showError(this, result.writeError);
     }
     close();
 }

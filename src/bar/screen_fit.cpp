@@ -62,3 +62,9 @@ ScreenPoint reachablePlace(ScreenRect window, const std::vector<Screen>& screens
     return {fitSpan(window.left, window.width, area.left, area.width, false),
             fitSpan(window.top, window.height, area.top, area.height, true)};
 }
+
+std::int32_t widthOnEveryScreen(std::int32_t width, const std::vector<Screen>& screens) {
+    for (const Screen& screen : screens)
+        width = std::min(width, screen.available.width);
+    return width;
+}

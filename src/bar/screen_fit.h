@@ -32,3 +32,9 @@ struct ScreenPoint {
 // screen. Without any screen the place is `fallback`.
 ScreenPoint reachablePlace(ScreenRect window, const std::vector<Screen>& screens,
                            ScreenPoint fallback);
+
+// The width that a window asking for `width` gets so that it fits the free
+// area of every screen: a button wider than the screen would reach past its
+// edge, and a width in the millions leaves a window that the display no
+// longer serves. Without any screen, width as it is.
+std::int32_t widthOnEveryScreen(std::int32_t width, const std::vector<Screen>& screens);

@@ -1,6 +1,7 @@
 #include "refusal_report.h"
 
 #include "entry.h"
+#include "ini_file.h"
 #include "services.h"
 
 #include <QLocale>
@@ -39,6 +40,10 @@ Message messageFor(const OperationResult& result) {
                                "Button wird nicht hinzugefügt.")
                     .arg(number(MaxEntries)),
                 impossible};
+    case Refusal::TextTooLong:
+        return {QStringLiteral("Text und Link dürfen jeweils höchstens %1 Zeichen lang sein.")
+                    .arg(number(MaxTextLength)),
+                error};
     case Refusal::Unwritable:
         break;
     }

@@ -19,7 +19,6 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 namespace {
@@ -35,6 +34,12 @@ public:
         return size;
     }
 };
+
+// The widest column the field offers: wider than any screen, yet far below
+// the widths in the millions that a window system no longer serves. A width
+// below 1 would leave the bar's buttons too narrow to click. The bar holds
+// any width to the screen in any case.
+constexpr int MaxColumnWidth = 10000;
 
 template <typename Control>
 Control* place(Control* control, const char* name, int left, int top, int width, int height) {
@@ -124,9 +129,7 @@ void OptionsWindow::createControls() {
     buttonsPerColumnLabel->setVisible(false);
     columnWidthSpin =
         place(new NumberSpinBox(50, programOptionsGroup), "columnWidthSpin", 296, 36, 41, 22);
-    // Any whole width from 1 up; a width below 1 would leave the bar's
-    // buttons too narrow to click.
-    columnWidthSpin->setRange(1, INT_MAX);
+    columnWidthSpin->setRange(1, MaxColumnWidth);
     columnWidthSpin->setValue(50);
     rememberPlaceCheck = checkBox(programOptionsGroup, "rememberPlaceCheck",
                                   QStringLiteral("Fenster&position merken"), 16, 32, 129, 17);

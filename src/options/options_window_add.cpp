@@ -14,19 +14,18 @@
 void OptionsWindow::addEntry() {
     const QString caption = captionEdit->text();
     const QString link = linkEdit->text();
-    if (finishAdd(store_.add({caption, link, colorSwatch->color()}, entryList->count()), caption,
-                  link))
+    if (finishAdd(store_.add({caption, link, colorSwatch->color()}), caption, link))
         clearFields();
 }
 
 // A separator and a column break leave the fields as they are.
 void OptionsWindow::addSeparator() {
     const QString caption = captionEdit->text();
-    finishAdd(store_.addSeparator(caption, entryList->count()), caption, SeparatorLink);
+    finishAdd(store_.addSeparator(caption), caption, SeparatorLink);
 }
 
 void OptionsWindow::addColumnBreak() {
-    finishAdd(store_.addColumnBreak(entryList->count()), ColumnBreakText, ColumnBreakLink);
+    finishAdd(store_.addColumnBreak(), ColumnBreakText, ColumnBreakLink);
 }
 
 bool OptionsWindow::finishAdd(const OperationResult& result, const QString& caption,

@@ -36,16 +36,38 @@ std::optional<OperationResult> beyondList(std::int32_t storedCount) {
     return result;
 }
 
-// Runs one access's work; a write the file refuses makes the result
-// Unwritable, and nothing of the work lands.
+OperationResult unwritable(const SettingsWriteError& error) {
+    OperationResult result = refused(Refusal::Unwritable);
+    result.writeError = QString::fromUtf8(error.what());
+    return result;
+}
+
+// How often an access is made anew over a file that keeps changing under
+// it before it is given up as a write that cannot be made. Two instances
+// adding at full speed need a few.
+constexpr int attempts = 100;
+
+// Runs one access's work, which opens the file itself. Where the file
+// changed between the work's reads and its commit, the work is run anew
+// over the file as it now is, so that what it read and what it writes
+// agree. A write the file refuses makes the result Unwritable, and nothing
+// of the work lands.
 template <typename Work> OperationResult writing(Work&& work) {
-    try {
-        return work();
-    } catch (const SettingsWriteError& error) {
-        OperationResult result = refused(Refusal::Unwritable);
-        result.writeError = QString::fromUtf8(error.what());
-        return result;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return work();
+        } catch (const SettingsChangedError& error) {
+            if (attempt == attempts)
+                return unwritable(error);
+        } catch (const SettingsWriteError& error) {
+            return unwritable(error);
+        }
     }
+}
+
+// Whether the entry's text and link read back from the file as written.
+bool readsBackWhole(const StoredEntry& entry) {
+    return readsBackWhole(entry.text) && readsBackWhole(entry.link);
 }
 
 OperationResult doneWith(int entry) {
@@ -123,18 +145,21 @@ StoredEntry EntryStore::entry(int number) const {
     return readEntry(IniFile(settingsPath_()), number, noColor);
 }
 
-OperationResult EntryStore::add(const StoredEntry& entry, int listed) {
+OperationResult EntryStore::add(const StoredEntry& entry) {
     if (entry.text.isEmpty())
         return refused(Refusal::CaptionMissing);
-    return addAfter(listed, entry);
+    return addAtEnd(entry);
 }
 
 OperationResult EntryStore::addEntries(const std::vector<StoredEntry>& entries) {
     if (entries.empty())
         return {};
-    for (const StoredEntry& entry : entries)
+    for (const StoredEntry& entry : entries) {
         if (entry.text.isEmpty())
             return refused(Refusal::CaptionMissing);
+        if (!readsBackWhole(entry))
+            return refused(Refusal::TextTooLong);
+    }
     return writing([&] {
         IniFile ini(settingsPath_());
         const std::int32_t count = ini.readInteger(keys::entryCount, 0);
@@ -146,21 +171,23 @@ OperationResult EntryStore::addEntries(const std::vector<StoredEntry>& entries) 
 
 // Separators and column breaks carry no colour of their own, so none is
 // written.
-OperationResult EntryStore::addSeparator(const QString& caption, int listed) {
-    return addAfter(listed, {caption, SeparatorLink, std::nullopt});
+OperationResult EntryStore::addSeparator(const QString& caption) {
+    return addAtEnd({caption, SeparatorLink, std::nullopt});
 }
 
-OperationResult EntryStore::addColumnBreak(int listed) {
-    return addAfter(listed, {ColumnBreakText, ColumnBreakLink, std::nullopt});
+OperationResult EntryStore::addColumnBreak() {
+    return addAtEnd({ColumnBreakText, ColumnBreakLink, std::nullopt});
 }
 
-OperationResult EntryStore::addAfter(int listed, const StoredEntry& entry) {
+OperationResult EntryStore::addAtEnd(const StoredEntry& entry) {
+    if (!readsBackWhole(entry))
+        return refused(Refusal::TextTooLong);
     return writing([&] {
         IniFile ini(settingsPath_());
         const std::int32_t count = ini.readInteger(keys::entryCount, 0);
         if (auto refusal = beyondList(count))
             return *refusal;
-        return appended(ini, listed, {entry});
+        return appended(ini, placedEntryCount(count), {entry});
     });
 }
 
@@ -170,6 +197,8 @@ OperationResult EntryStore::change(int number, const StoredEntry& entry) {
         return {};
     if (number < 1)
         return refused(Refusal::NothingSelected);
+    if (!readsBackWhole(entry))
+        return refused(Refusal::TextTooLong);
     return writing([&] {
         IniFile ini(settingsPath_());
         writeEntry(ini, number, entry);

@@ -40,6 +40,9 @@ enum class Refusal {
     FileBeyondList,
     // The list shows as many entries as it can.
     ListFull,
+    // The caption or the link is longer than the file gives back whole
+    // (MaxTextLength characters).
+    TextTooLong,
     // The file cannot be written (writeError names it).
     Unwritable,
 };
@@ -56,7 +59,8 @@ struct OperationResult {
 };
 
 // The one owner of the entries and options in the settings file. Every
-// operation is one access to the file, landing whole or not at all.
+// operation is one access to the file, landing whole or not at all, and
+// takes every number from the file as it is when the access lands.
 class EntryStore {
 public:
     // settingsPath is asked anew at every operation: the program's folder
@@ -75,15 +79,15 @@ public:
     // breaks carry no colour, so a missing colour reads as none.
     StoredEntry entry(int number) const;
 
-    // An added entry takes the number after the listed entries, the ones
-    // the options list shows.
-    OperationResult add(const StoredEntry& entry, int listed);
-    // Adds entries in one access, numbered after the entries the file holds:
-    // the bar shows no list, and the file is what a reloaded list shows.
-    // Refused whole when one has no caption or they do not all fit.
+    // An added entry takes the number after the entries that the file
+    // counts, so that one added by hand or by another instance since the
+    // options list was filled keeps its place.
+    OperationResult add(const StoredEntry& entry);
+    // Adds entries in one access, after the entries the file holds; refused
+    // whole when one has no caption or they do not all fit.
     OperationResult addEntries(const std::vector<StoredEntry>& entries);
-    OperationResult addSeparator(const QString& caption, int listed);
-    OperationResult addColumnBreak(int listed);
+    OperationResult addSeparator(const QString& caption);
+    OperationResult addColumnBreak();
     OperationResult change(int number, const StoredEntry& entry);
     OperationResult moveUp(int number);
     OperationResult moveDown(int number);
@@ -94,7 +98,7 @@ public:
     OperationResult savePlace(QPoint place);
 
 private:
-    OperationResult addAfter(int listed, const StoredEntry& entry);
+    OperationResult addAtEnd(const StoredEntry& entry);
     OperationResult move(int number, int step);
 
     std::function<std::string()> settingsPath_;

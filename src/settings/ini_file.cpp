@@ -10,10 +10,6 @@
 
 namespace {
 
-// The most characters a value reads back with, as the Windows profile
-// functions return it in a buffer of 2048 bytes with its closing zero.
-constexpr qsizetype MaxTextLength = 2047;
-
 // The first limit characters of text, a character made of two UTF-16 units
 // counted once and never split.
 QString firstCharacters(const QString& text, qsizetype limit) {
@@ -44,6 +40,10 @@ SettingsWriteError refusal(const std::string& path) {
 
 } // namespace
 
+bool readsBackWhole(const QString& text) {
+    return firstCharacters(text, MaxTextLength).size() == text.size();
+}
+
 IniFile::IniFile(std::string path)
     : path_(std::move(path)), exceptionsAtOpen_(std::uncaught_exceptions()) {}
 
@@ -60,6 +60,7 @@ profile::Changes& IniFile::view() const {
 }
 
 std::optional<std::string_view> IniFile::stored(const Key& key) const {
+    hasRead_ = true;
     return view().value(bytesOf(key.section), bytesOf(key.name));
 }
 
@@ -104,10 +105,16 @@ void IniFile::commit() {
     // The writes end here, whether they land or not; reads after the commit
     // see the file as it then is.
     const std::optional<profile::Changes> changes = std::exchange(view_, std::nullopt);
+    const bool hasRead = std::exchange(hasRead_, false);
     if (!changes)
         return;
     try {
-        profile::commit(path_, *changes);
+        profile::commit(path_, *changes,
+                        hasRead ? profile::IfChanged::Refuse : profile::IfChanged::Merge);
+    } catch (const profile::ChangedSinceRead&) {
+        throw SettingsChangedError("In " + path_ +
+                                   " kann nicht geschrieben werden: die Datei wird laufend "
+                                   "von anderer Seite geändert");
     } catch (const profile::WriteRefused&) {
         throw refusal(path_);
     }

@@ -16,6 +16,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A commit that found the file changed since the access read it, by another
+// instance or by hand; nothing was written. Made anew over the file as it
+// now is, the access can land.
+class SettingsChangedError : public SettingsWriteError {
+public:
+    using SettingsWriteError::SettingsWriteError;
+};
+
+// The most characters that a text value reads back with, as the Windows
+// profile functions give it back in a buffer of 2048 with its closing zero;
+// the reader cuts a longer one. A character counts once, whatever bytes it
+// takes in the file.
+inline constexpr qsizetype MaxTextLength = 2047;
+
+// Whether text reads back from the file no shorter than it was written.
+bool readsBackWhole(const QString& text);
+
 // One access to the settings file: the reads see the file as it was at the
 // access's first look, with the access's own writes;
 // the writes land together, with one atomic replace, at commit.
@@ -23,6 +40,11 @@ public:
 // A write that the file cannot take now (read-only, folder not writable)
 // raises SettingsWriteError at that write. An access that writes ends with
 // commit(); one left before it, by an exception, writes nothing.
+//
+// What an access writes may follow from what it read, so an access that has
+// read lands only on the file it read: where the file changed in between,
+// commit raises SettingsChangedError. An access that only writes lands on
+// the file as it then is, keeping the other writes.
 class IniFile {
 public:
     explicit IniFile(std::string path);
@@ -53,6 +75,8 @@ private:
 
     std::string path_;
     mutable std::optional<profile::Changes> view_;
+    // Whether the access has read the file since its last commit.
+    mutable bool hasRead_ = false;
     // Whether the file has shown that it takes writes.
     bool writable_ = false;
     // Exceptions under way when the access began, to tell a forgotten

@@ -36,6 +36,8 @@ public:
     // has it. It lives until the next set.
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
+    // The file as the access first saw it.
+    const ProfileText& base() const { return *base_; }
     const std::vector<Write>& writes() const { return writes_; }
     bool empty() const { return writes_.empty(); }
 

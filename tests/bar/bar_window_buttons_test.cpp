@@ -1,5 +1,6 @@
 #include "about_box.h"
 #include "bar_controls.h"
+#include "ends_application.h"
 #include "fake_services.h"
 #include "ini_file.h"
 #include "options_controls.h"
@@ -74,18 +75,20 @@ TEST(BarButtons, BeendenUntickedCreatesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(shown.fake.settingsFile()));
 }
 
-TEST(BarButtons, ARefusedWriteIsReportedAndTheBarStaysOpen) {
+// The user asked to quit; only the place is lost, so the refusal is
+// reported and the bar ends all the same.
+TEST(BarButtons, ARefusedWriteIsReportedAndTheBarEndsAllTheSame) {
     ShownBar shown(storedPlace);
     shown.fake.makeSettingsReadOnly();
     controls(*shown.options).rememberPlaceCheck->setChecked(true);
     shown.bar->move(320, 140);
-    controls(*shown.bar).quitButton->click();
+    EXPECT_TRUE(endsApplication([&shown] { controls(*shown.bar).quitButton->click(); }));
 
     const QString path = QString::fromStdString(platform::settingsPath());
     EXPECT_EQ(
         shown.fake.errors,
         std::vector<QString>{QStringLiteral("In %1 kann nicht geschrieben werden").arg(path)});
-    EXPECT_TRUE(shown.bar->isVisible());
+    EXPECT_FALSE(shown.bar->isVisible());
     EXPECT_EQ(shown.fake.settingsText(), storedPlace);
 }
 

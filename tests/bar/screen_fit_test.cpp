@@ -62,4 +62,28 @@ TEST(ScreenFit, WithoutScreensTheDefaultStands) {
     EXPECT_EQ(reachablePlace({1200, 950, 150, 115}, {}, fallback), fallback);
 }
 
+// A stored width is held to the free width of the narrowest screen, so that
+// a bar moved to any screen stays within it.
+TEST(ScreenFit, WidthsAreHeldToTheNarrowestFreeArea) {
+    const struct {
+        const char* name;
+        std::int32_t width;
+        const std::vector<Screen>& screens;
+        std::int32_t expected;
+    } cases[] = {
+        {"narrower stays", 150, single, 150},
+        {"as wide as the screen stays", 1280, single, 1280},
+        {"one pixel wider", 1281, single, 1280},
+        {"a million", 1000000, single, 1280},
+        {"the largest stored width", 2147483647, single, 1280},
+        {"the narrower of two screens", 1500, pair, 1280},
+        {"the free area, not the whole screen", 1260, panels, 1240},
+        {"without screens as stored", 5000, {}, 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(widthOnEveryScreen(c.width, c.screens), c.expected);
+    }
+}
+
 } // namespace

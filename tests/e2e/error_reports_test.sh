@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Three error reports in a row, each closed with Enter, must leave the real
-# lx running: first "Beenden" on a read-only settings file, then
-# "&Schließen" where the restart finds no "lx" to start. After each round
-# the bar must still answer a click. Each report belongs to the window
-# whose button brought it.
+# Error reports of the real lx, each closed with Enter and each belonging
+# to the window whose button brought it. "Beenden" on a read-only settings
+# file reports that the place cannot be written and then ends lx all the
+# same. Three reports in a row of "&Schließen", where the restart finds no
+# "lx" to start, leave lx running, and the bar still answers a click.
 set -euo pipefail
 lx=$1
 name="error reports test"
@@ -34,21 +34,25 @@ three_reports() {
   done
 }
 
-# Round one: nothing can be written, so "Beenden" (top 46) reports and
-# stays. A file without write bits is refused for root too.
+# Round one: the place cannot be written, so "Beenden" (top 46) reports it;
+# the user asked to quit, so lx ends once the report is closed. A file
+# without write bits is refused for root too.
 mkdir "$work/a"
 cp "$lx" "$work/a/lx"
 printf '%s\r\n' '[Ansicht]' 'Position=1' '[Position]' 'x=300' 'y=100' > "$work/a/lanyx.Ini"
+cp "$work/a/lanyx.Ini" "$work/a/before.Ini"
 chmod a-w "$work/a/lanyx.Ini"
 start "$work/a/lx"
 lx_pid=$last_pid
 bar=$(wait_window Lanyx) || fail "no bar window appeared"
-three_reports "$bar" 75 56 "Beenden"
-# "Optionen" (top 2) still opens the options window.
-click "$bar" 75 12
-wait_window Optionen >/dev/null || fail "the bar no longer answers after the reports"
-kill "$lx_pid"
-wait_gone "$lx_pid" || fail "lx did not end when asked"
+click "$bar" 75 56
+wait_lanyx_windows 2 || fail "Beenden: no error report"
+report=$(xdotool search --onlyvisible --name '^Lanyx$' | grep -vx "$bar")
+[ "$(owner_of "$report")" = "$bar" ] || fail "Beenden: the report belongs to $(owner_of "$report"), not to the bar"
+kill -0 "$lx_pid" 2>/dev/null || fail "Beenden: lx ended before the report was closed"
+xdotool key Return
+wait_gone "$lx_pid" || fail "Beenden: lx still runs after the report was closed"
+cmp -s "$work/a/before.Ini" "$work/a/lanyx.Ini" || fail "Beenden: the read-only file changed"
 
 # Round two: the program file is not named lx and no lx lies beside it,
 # so the restart of "&Schließen" (at 8,400 of the options window) fails.

@@ -2,7 +2,7 @@
 // the settings file in FOLDER, as the user does: text, link and colour in
 // the fields, then "&Hinzufügen". Prints "bereit", waits for a line on its
 // input so that two instances start at once, then prints, per entry, the
-// number it took and its text.
+// number it took, as the list shows it once the add is done, and its text.
 #include "options_controls.h"
 #include "program_in.h"
 #include "program_windows.h"
@@ -32,8 +32,6 @@ int main(int argc, char** argv) {
 
     for (int i = 1; i <= count; ++i) {
         const QString text = QString::fromStdString(prefix + std::to_string(i));
-        // The number that the add takes: one after the items listed.
-        const int n = controls(options).entryList->count() + 1;
         controls(options).captionEdit->setText(text);
         controls(options).linkEdit->setText(text + QStringLiteral(".exe"));
         controls(options).colorSwatch->setColor(colour);
@@ -42,6 +40,10 @@ int main(int argc, char** argv) {
             std::cerr << services.errors.front().toStdString() << '\n';
             return 1;
         }
+        // Entries are only added, so the row the list shows the entry in
+        // after the add is the number it took; 0 when it is not listed.
+        const auto listed = controls(options).entryList->findItems(text, Qt::MatchExactly);
+        const int n = listed.size() == 1 ? controls(options).entryList->row(listed.front()) + 1 : 0;
         std::cout << n << ' ' << text.toStdString() << std::endl;
     }
     return 0;

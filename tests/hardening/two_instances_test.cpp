@@ -16,12 +16,12 @@ namespace {
 
 constexpr int entriesEach = 500;
 
-// What one instance wrote last to each key, from its printed log.
-using LastWrites = std::map<std::pair<std::string, std::string>, std::string>;
+// The entries one instance added: text by the number each took.
+using Added = std::map<int, std::string>;
 
 struct Instance {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
-    LastWrites written;
+    Added added;
 };
 
 void start(Instance& instance, const std::string& programDir, const char* prefix, int colour) {
@@ -33,9 +33,9 @@ void start(Instance& instance, const std::string& programDir, const char* prefix
     ASSERT_EQ(instance.process->readLine().trimmed(), "bereit");
 }
 
-// Waits for the end and takes the log "N TEXT" apart into the writes of
-// the add operation: text, link, colour and the count.
-void finish(Instance& instance, int colour) {
+// Waits for the end and takes the log "N TEXT" apart: each add's number
+// and text. No two adds of one instance may report one number.
+void finish(Instance& instance) {
     ASSERT_TRUE(instance.process->waitForFinished(300000));
     EXPECT_EQ(instance.process->exitCode(), 0) << instance.process->readAllStandardError().data();
     std::istringstream log(instance.process->readAllStandardOutput().toStdString());
@@ -43,11 +43,8 @@ void finish(Instance& instance, int colour) {
     std::string text;
     int lines = 0;
     while (log >> n >> text) {
-        const std::string section = "Button_" + std::to_string(n);
-        instance.written[{section, "Text"}] = text;
-        instance.written[{section, "Link"}] = text + ".exe";
-        instance.written[{section, "Color"}] = std::to_string(colour);
-        instance.written[{"Buttons", "Anzahl"}] = std::to_string(n);
+        EXPECT_GT(n, 0) << text << " is not listed after its add";
+        EXPECT_TRUE(instance.added.emplace(n, text).second) << text << " took " << n << " again";
         ++lines;
     }
     EXPECT_EQ(lines, entriesEach);
@@ -77,11 +74,11 @@ void expectWellFormed(const std::string& bytes) {
 }
 
 // Two instances started on one settings file add entries at the same time
-// through their options windows.
-// Both may take the same entry number; the file stays well-formed, and every
-// key holds the last value written to it by one of the two, so no write is
-// lost to a replace of the file from an out-of-date copy.
-TEST(TwoInstances, AddingAtOnceLosesNoWrite) {
+// through their options windows. Each add takes its number from the file
+// as it is when the add lands, so no entry is lost: the file counts the
+// first entry and all 1,000 added, and each stands whole, with its colour,
+// at the number its add took.
+TEST(TwoInstances, AddingAtOnceLosesNoEntry) {
     FakeServices fake;
     fake.writeSettings("[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=Erster\r\nLink=a.exe\r\n");
     Instance a;
@@ -92,27 +89,25 @@ TEST(TwoInstances, AddingAtOnceLosesNoWrite) {
         instance->process->write("los\n");
         ASSERT_TRUE(instance->process->waitForBytesWritten());
     }
-    finish(a, 1);
-    finish(b, 2);
+    finish(a);
+    finish(b);
 
     const std::string bytes = fake.settingsText();
     expectWellFormed(bytes);
     const profile::ProfileText file(bytes);
-    std::set<std::pair<std::string, std::string>> keys;
-    for (const auto& [key, value] : a.written)
-        keys.insert(key);
-    for (const auto& [key, value] : b.written)
-        keys.insert(key);
-    for (const auto& key : keys) {
-        const auto stored = file.value(key.first, key.second);
-        ASSERT_TRUE(stored) << key.first << ' ' << key.second;
-        const auto fromA = a.written.find(key);
-        const auto fromB = b.written.find(key);
-        const bool ofA = fromA != a.written.end() && fromA->second == *stored;
-        const bool ofB = fromB != b.written.end() && fromB->second == *stored;
-        EXPECT_TRUE(ofA || ofB) << key.first << ' ' << key.second << " holds " << *stored;
-    }
+    EXPECT_EQ(file.value("Buttons", "Anzahl"), std::to_string(1 + 2 * entriesEach));
     EXPECT_EQ(file.value("Button_1", "Text"), "Erster");
+    std::set<int> numbers;
+    for (const auto& [instance, colour] : {std::pair{&a, 1}, std::pair{&b, 2}}) {
+        for (const auto& [n, text] : instance->added) {
+            const std::string section = "Button_" + std::to_string(n);
+            EXPECT_TRUE(numbers.insert(n).second) << n << " taken by both";
+            EXPECT_EQ(file.value(section, "Text"), text) << section;
+            EXPECT_EQ(file.value(section, "Link"), text + ".exe") << section;
+            EXPECT_EQ(file.value(section, "Color"), std::to_string(colour)) << section;
+        }
+    }
+    EXPECT_EQ(numbers.size(), std::size_t{2 * entriesEach});
 }
 
 } // namespace

@@ -161,6 +161,41 @@ TEST_F(EntryOperations, AddWithoutTextAsksForItAndChangesNothing) {
     EXPECT_EQ(barEntries(bar()).back().geometry, QRect(0, 43, 50, 20));
 }
 
+// An entry added to the file by hand while the window is open keeps its
+// place: an add takes the number after the entries that the file counts
+// then, not after those that the list shows.
+TEST_F(EntryOperations, AnAddTakesItsNumberFromTheFileAsItIsThen) {
+    const std::string handEdited = crlf("[Buttons]\nAnzahl=3\n"
+                                        "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
+                                        "[Button_2]\nText=B\nLink=b\nColor=-16777201\n"
+                                        "[Button_3]\nText=Hand\nLink=hand\n");
+    const struct {
+        const char* button;
+        std::string added;
+        QString listed;
+    } cases[] = {
+        {"addEntryButton", "[Button_4]\nText=Neu\nLink=neu\nColor=-16777201\n", "Neu"},
+        {"addSeparatorButton", "[Button_4]\nText=Neu\nLink=L_Separator\n", "Neu"},
+        {"addColumnBreakButton", "[Button_4]\nText=Neue Spalte\nLink=S_Separator\n", "Neue Spalte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        start(twoShortcuts);
+        controls(options()).captionEdit->setText(QStringLiteral("Neu"));
+        controls(options()).linkEdit->setText(QStringLiteral("neu"));
+        fake.writeSettings(handEdited);
+
+        click(findControl<ColorButton>(options(), c.button));
+
+        std::string expected = handEdited + crlf(c.added);
+        expected.replace(expected.find("Anzahl=3"), 8, "Anzahl=4");
+        EXPECT_EQ(fake.settingsText(), expected);
+        EXPECT_EQ(itemsOf(*controls(options()).entryList),
+                  (QStringList{"A", "B", "Hand", c.listed}));
+        EXPECT_TRUE(fake.messages.empty());
+    }
+}
+
 // Entries added while the program runs stand where a restart puts them.
 TEST_F(EntryOperations, AddedEntriesStandAsAfterARestart) {
     start(twoShortcuts);

@@ -147,12 +147,15 @@ TEST_F(OptionsWindowControls, TabWalksTheControlsInTableOrder) {
     EXPECT_EQ(visited, expected);
 }
 
-// Equal bounds would impose none; the field takes any whole width from 1 up.
-TEST_F(OptionsWindowControls, ColumnWidthTakesWholeNumbersFromOneUp) {
+// Equal bounds would impose none; the field takes any whole width from 1 up
+// to 10,000, wider than any screen, and offers none that leaves the bar
+// unusable.
+TEST_F(OptionsWindowControls, ColumnWidthTakesWholeNumbersFromOneToTenThousand) {
     const struct {
         int typed;
         int held;
-    } cases[] = {{7, 7}, {300, 300}, {INT_MAX, INT_MAX}, {1, 1}, {0, 1}, {-20, 1}};
+    } cases[] = {{7, 7}, {300, 300},       {10000, 10000}, {10001, 10000},
+                 {1, 1}, {INT_MAX, 10000}, {0, 1},         {-20, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         controls(form).columnWidthSpin->setValue(c.typed);
@@ -225,6 +228,13 @@ const FillCase fillCases[] = {
     // As the bar reads it: a width of 0 or less stands for 50.
     {"column width 0 shows 50", "[Ansicht]\nBBreite=0\n", {}, 50, true, true, 50},
     {"column width -5 shows 50", "[Ansicht]\nFBreite=0\nBBreite=-5\n", {}, 50, true, true, 50},
+    {"column width beyond the field shows its most",
+     "[Ansicht]\nBBreite=2147483647\n",
+     {},
+     50,
+     true,
+     true,
+     10000},
 };
 
 TEST_F(OptionsList, FillShowsEntriesAndLoadsOptions) {

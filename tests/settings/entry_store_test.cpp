@@ -77,20 +77,20 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
         std::function<OperationResult(EntryStore&)> operation;
         Refusal refusal;
     } cases[] = {
-        {"add beyond", beyond, [&](EntryStore& s) { return s.add(added, MaxEntries); },
+        {"add beyond", beyond, [&](EntryStore& s) { return s.add(added); },
          Refusal::FileBeyondList},
-        {"separator beyond", beyond, [](EntryStore& s) { return s.addSeparator({}, MaxEntries); },
+        {"separator beyond", beyond, [](EntryStore& s) { return s.addSeparator({}); },
          Refusal::FileBeyondList},
-        {"column beyond", beyond, [](EntryStore& s) { return s.addColumnBreak(MaxEntries); },
+        {"column beyond", beyond, [](EntryStore& s) { return s.addColumnBreak(); },
          Refusal::FileBeyondList},
         {"up beyond", beyond, [](EntryStore& s) { return s.moveUp(2); }, Refusal::FileBeyondList},
         {"down beyond", beyond, [](EntryStore& s) { return s.moveDown(1); },
          Refusal::FileBeyondList},
         {"delete beyond", beyond, [](EntryStore& s) { return s.remove(1); },
          Refusal::FileBeyondList},
-        {"add to a full list", full, [&](EntryStore& s) { return s.add(added, MaxEntries); },
+        {"add to a full list", full, [&](EntryStore& s) { return s.add(added); },
          Refusal::ListFull},
-        {"column to a full list", full, [](EntryStore& s) { return s.addColumnBreak(MaxEntries); },
+        {"column to a full list", full, [](EntryStore& s) { return s.addColumnBreak(); },
          Refusal::ListFull},
     };
     for (const auto& c : cases) {
@@ -107,10 +107,11 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
 
 TEST_F(EntryStoreTest, AddsWriteTheEntryThenTheCount) {
     fake.writeSettings(letteredEntries(1, "A"));
-    EXPECT_EQ(store.add({u"Neu"_qs, u"/bin/neu"_qs, 255}, 1).entry, 2);
-    EXPECT_EQ(store.addSeparator(u"Gruppe"_qs, 2).entry, 3);
-    EXPECT_EQ(store.addColumnBreak(3).entry, 4);
-    EXPECT_EQ(store.add({QString(), u"leer"_qs, 255}, 4).refusal, Refusal::CaptionMissing);
+    EXPECT_EQ(store.add({u"Neu"_qs, u"/bin/neu"_qs, 255}).entry, 2);
+    EXPECT_EQ(store.addSeparator(u"Gruppe"_qs).entry, 3);
+    EXPECT_EQ(store.addColumnBreak().entry, 4);
+    EXPECT_EQ(store.add({QString(), u"leer"_qs, 255}).refusal, Refusal::CaptionMissing);
+    EXPECT_EQ(store.add({QString(2048, u'x'), u"lang"_qs, 255}).refusal, Refusal::TextTooLong);
     EXPECT_EQ(fake.settingsText(), letteredEntries(4, "A") +
                                        "[Button_2]\r\nText=Neu\r\nLink=/bin/neu\r\nColor=255\r\n"
                                        "[Button_3]\r\nText=Gruppe\r\nLink=L_Separator\r\n"
@@ -170,6 +171,7 @@ TEST_F(EntryStoreTest, AChangeRewritesOneEntryAndNeedsACaptionAndASelection) {
     EXPECT_EQ(store.change(2, {u"Zwei"_qs, u"zwei"_qs, noColor}).entry, 2);
     EXPECT_TRUE(store.change(1, {QString(), u"x"_qs, 1}).done()) << "changes nothing, silently";
     EXPECT_EQ(store.change(0, {u"X"_qs, u"x"_qs, 1}).refusal, Refusal::NothingSelected);
+    EXPECT_EQ(store.change(1, {u"X"_qs, QString(2048, u'x'), 1}).refusal, Refusal::TextTooLong);
     EXPECT_EQ(fake.settingsText(),
               letteredEntries(2, "A") +
                   "[Button_2]\r\nText=Zwei\r\nLink=zwei\r\nColor=536870911\r\n");

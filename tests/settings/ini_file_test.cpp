@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -268,6 +269,51 @@ TEST(IniFileAccess, LeftByAnErrorWritesNothing) {
     }
     EXPECT_EQ(fake.settingsText(), before);
     EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+}
+
+// Another write lands between an access's first look and its commit, made
+// by another instance or saved by an editor as a new file. An access that
+// has read may have written from what it read: it lands nothing, so that
+// it can be made anew. One that only writes lands over the other write.
+TEST(IniFileAccess, AnAccessThatReadLandsOnlyOnTheFileItRead) {
+    const std::string before = "[A]\r\nText=alt\r\n";
+    const std::string other = "[A]\r\nText=anderer\r\n";
+    const struct {
+        const char* name;
+        bool reads;
+        bool byEditor;
+        std::string after;
+    } cases[] = {
+        {"read, another instance", true, false, other},
+        {"read, an editor", true, true, other},
+        {"only written, another instance", false, false, other + "Link=meins\r\n"},
+        {"only written, an editor", false, true, other + "Link=meins\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServices fake;
+        fake.writeSettings(before);
+        IniFile ini(fake.settingsFile());
+        if (c.reads) {
+            EXPECT_EQ(ini.readText(TextA, QString()), u"alt"_qs);
+        }
+        ini.writeText({u"A"_qs, u"Link"_qs}, u"meins"_qs);
+        if (c.byEditor) {
+            std::ofstream(fake.settingsFile() + ".neu", std::ios::binary) << other;
+            fs::rename(fake.settingsFile() + ".neu", fake.settingsFile());
+        } else {
+            IniFile instance(fake.settingsFile());
+            instance.writeText(TextA, u"anderer"_qs);
+            instance.commit();
+        }
+
+        if (c.reads) {
+            EXPECT_THROW(ini.commit(), SettingsChangedError);
+        } else {
+            ini.commit();
+        }
+        EXPECT_EQ(fake.settingsText(), c.after);
+    }
 }
 
 // A commit that the file refuses after the access's writes were taken

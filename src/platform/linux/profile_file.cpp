@@ -151,7 +151,7 @@ void checkWritable(const std::string& path) {
         throw WriteRefused(path);
 }
 
-void commit(const std::string& path, const Changes& changes) {
+void commit(const std::string& path, const Changes& changes, IfChanged ifChanged) {
     if (changes.empty())
         return;
     const std::string target = writeTarget(path);
@@ -163,12 +163,14 @@ void commit(const std::string& path, const Changes& changes) {
     if ((exists && !mayChange(target, st)) || (!exists && errno != ENOENT))
         throw WriteRefused(path);
     // Another instance may have written since this one last looked; its
-    // values must survive this replace.
+    // values must survive this replace, or this access be made anew.
     if (exists && !isCurrentUnderLock(file, st) && !reload(file, target, st))
         throw WriteRefused(path);
+    const ProfileText& now = exists ? *file.text : *emptyText();
+    if (ifChanged == IfChanged::Refuse && now.bytes() != changes.base().bytes())
+        throw ChangedSinceRead(path);
 
-    auto next =
-        std::make_shared<const ProfileText>((exists ? *file.text : *emptyText()).applied(changes));
+    auto next = std::make_shared<const ProfileText>(now.applied(changes));
     const struct stat written =
         replaceFile(lock, target, next->bytes(), exists ? &st : nullptr, path);
     file.text = std::move(next);
