@@ -11,6 +11,7 @@
 #include "screen_fit.h"
 #include "services.h"
 #include "tool_window.h"
+#include "window_role.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,9 +37,14 @@ std::vector<Screen> currentScreens() {
     return screens;
 }
 
-// A separator: its caption in bold on a panel of its colour.
+// A separator: its caption in bold on a panel of its colour. To assistive
+// tools it says that it is a separator, and is called so when it has no
+// caption.
 QLabel* separatorPanel(const QString& caption, StoredColor color, QWidget* bar) {
     auto* panel = new QLabel(caption, bar);
+    panel->setAccessibleDescription(QStringLiteral("Separator"));
+    if (caption.isEmpty())
+        panel->setAccessibleName(QStringLiteral("Separator"));
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(Qt::AlignCenter);
     QFont bold = panel->font();
@@ -60,6 +66,7 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
     setObjectName(QStringLiteral("barWindow"));
     setWindowFlags(toolWindowFlags);
     setWindowTitle(QStringLiteral("Lanyx"));
+    describePlainWindowsAsWindows();
     // The bar is rarely the active window, yet a resting mouse should still
     // show a shortcut's link.
     setAttribute(Qt::WA_AlwaysShowToolTips);

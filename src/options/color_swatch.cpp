@@ -1,13 +1,33 @@
 #include "color_swatch.h"
 
+#include "color_name.h"
 #include "qt_colors.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
-ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {}
+namespace {
 
+// Qt describes a frame as a border, which the accessibility bus calls a
+// "frame" as it calls a window; the field is a picture of its colour.
+QAccessibleInterface* swatchInterface(const QString& className, QObject* object) {
+    if (className != QLatin1String(ColorSwatch::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+} // namespace
+
+ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {
+    // Qt keeps a factory once however often it is installed.
+    QAccessible::installFactory(swatchInterface);
+    setAccessibleName(colorName(color_, palette()));
+}
+
+// Qt tells assistive tools of the new name.
 void ColorSwatch::setColor(StoredColor color) {
     color_ = color;
+    setAccessibleName(colorName(color_, palette()));
     update();
 }
 

@@ -4,7 +4,8 @@
 
 #include <QFrame>
 
-// A framed field that shows a colour; noColor shows as "no colour".
+// A framed field that shows a colour; noColor shows as "no colour". Its
+// accessible name is the colour's name.
 class ColorSwatch : public QFrame {
     Q_OBJECT
 public:

@@ -3,12 +3,14 @@
 #include "color_button.h"
 #include "color_swatch.h"
 #include "entry.h"
+#include "entry_list.h"
 #include "file_link.h"
 #include "link_edit.h"
 #include "number_spin_box.h"
 #include "selected_index.h"
 #include "services.h"
 #include "tool_window.h"
+#include "window_role.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -72,6 +74,28 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, i
     return fitCaption(place(new QCheckBox(caption, parent), name, left, top, width, height));
 }
 
+// A field for a caption or a link takes a text of any length; the file
+// decides what it can keep.
+template <typename Field> Field* withoutLengthLimit(Field* field) {
+    field->setMaxLength(INT_MAX);
+    return field;
+}
+
+// Separators and column breaks look like shortcuts in the list; to
+// assistive tools their names say what kind of entry they are ("Separator:
+// Büro"; a separator without a caption, shown as a line of "=", is called
+// "Separator").
+void describeKind(QListWidgetItem& item, EntryKind kind, const QString& caption) {
+    const QString kindName = kind == EntryKind::Separator     ? QStringLiteral("Separator")
+                             : kind == EntryKind::ColumnBreak ? QStringLiteral("Spaltenumbruch")
+                                                              : QString();
+    if (kindName.isEmpty())
+        return;
+    item.setData(Qt::AccessibleTextRole,
+                 caption.isEmpty() ? kindName : QStringLiteral("%1: %2").arg(kindName, caption));
+    item.setData(Qt::AccessibleDescriptionRole, kindName);
+}
+
 } // namespace
 
 OptionsWindow::OptionsWindow(EntryStore& store, std::function<QPoint()> barPlace)
@@ -80,6 +104,7 @@ OptionsWindow::OptionsWindow(EntryStore& store, std::function<QPoint()> barPlace
     setWindowTitle(QStringLiteral("Optionen"));
     setWindowFlags(toolWindowFlags);
     setFixedSize(369, 428);
+    describePlainWindowsAsWindows();
 
     createControls();
     connectControls();
@@ -89,7 +114,8 @@ void OptionsWindow::createControls() {
     // Created in tab order: Qt's focus chain follows the order of creation.
     entriesGroup =
         place(new QGroupBox(QStringLiteral("Buttons"), this), "entriesGroup", 8, 8, 353, 289);
-    entryList = place(new QListWidget(entriesGroup), "entryList", 8, 24, 153, 225);
+    entryList = place(new EntryList(entriesGroup), "entryList", 8, 24, 153, 225);
+    entryList->setAccessibleName(entriesGroup->title());
     entryList->setSelectionMode(QAbstractItemView::SingleSelection);
     entryList->setItemDelegate(new FixedRowDelegate(entryList));
     entryList->setUniformItemSizes(true);
@@ -104,17 +130,26 @@ void OptionsWindow::createControls() {
                                   QStringLiteral("&Neue Spalte"), 176, 256, 169, 21);
     entryGroup = place(new QGroupBox(QStringLiteral("Buttoneigenschaften"), entriesGroup),
                        "entryGroup", 176, 16, 169, 209);
+    // Qt would call a group inside a group by the outer one's title.
+    entryGroup->setAccessibleName(entryGroup->title());
 
     captionLabel = label(entryGroup, "captionLabel", QStringLiteral("Text:"), 7, 24, 24, 13);
     linkLabel = label(entryGroup, "linkLabel", QStringLiteral("Link:"), 8, 68, 23, 13);
     colorLabel = label(entryGroup, "colorLabel", QStringLiteral("Farbe:"), 8, 108, 30, 13);
-    captionEdit = place(new QLineEdit(entryGroup), "captionEdit", 8, 40, 153, 21);
+    captionEdit =
+        withoutLengthLimit(place(new QLineEdit(entryGroup), "captionEdit", 8, 40, 153, 21));
     pickFileButton = button(entryGroup, "pickFileButton", QStringLiteral("..."), 136, 84, 25, 21);
-    linkEdit = place(new LinkEdit(entryGroup), "linkEdit", 8, 84, 121, 21);
+    pickFileButton->setAccessibleName(QStringLiteral("Dateiauswahl öffnen"));
+    linkEdit = withoutLengthLimit(place(new LinkEdit(entryGroup), "linkEdit", 8, 84, 121, 21));
     resetColorButton =
         button(entryGroup, "resetColorButton", QStringLiteral("&Reset"), 112, 124, 49, 21);
     colorSwatch = place(new ColorSwatch(entryGroup), "colorSwatch", 8, 124, 65, 21);
     pickColorButton = button(entryGroup, "pickColorButton", QStringLiteral("..."), 80, 124, 25, 21);
+    pickColorButton->setAccessibleName(QStringLiteral("Farbauswahl öffnen"));
+    // The labels name their fields to assistive tools.
+    captionLabel->setBuddy(captionEdit);
+    linkLabel->setBuddy(linkEdit);
+    colorLabel->setBuddy(colorSwatch);
     addEntryButton =
         button(entryGroup, "addEntryButton", QStringLiteral("&Hinzufügen"), 8, 180, 153, 21);
     changeEntryButton = button(entryGroup, "changeEntryButton",
@@ -141,12 +176,13 @@ void OptionsWindow::createControls() {
     buttonsPerColumnSpin->setRange(1, 150);
     buttonsPerColumnSpin->setValue(50);
     buttonsPerColumnSpin->setVisible(false);
+    columnWidthLabel->setBuddy(columnWidthSpin);
+    buttonsPerColumnLabel->setBuddy(buttonsPerColumnSpin);
 
+    // "&Separator hinzufügen" marks S as well: Alt+S then only moves the
+    // focus between the two, and Enter or Space presses the focused one.
     saveAndRestartButton =
         button(this, "saveAndRestartButton", QStringLiteral("&Schließen"), 8, 400, 353, 21);
-    // Alt+S belongs to the first control that marks S, "&Separator
-    // hinzufügen"; two owners would make Alt+S only move the focus.
-    saveAndRestartButton->setShortcut(QKeySequence());
 }
 
 void OptionsWindow::connectControls() {
@@ -184,31 +220,41 @@ void OptionsWindow::load() {
 }
 
 void OptionsWindow::fillList() {
-    QStringList items;
-    for (const StoredCaption& entry : store_.captions())
-        items << (entry.text.isEmpty() && entry.link == SeparatorLink ? QStringLiteral("======")
-                                                                      : entry.text);
-    entryList->addItems(items);
+    for (const StoredCaption& entry : store_.captions()) {
+        auto* item = new QListWidgetItem(entry.text.isEmpty() && entry.link == SeparatorLink
+                                             ? QStringLiteral("======")
+                                             : entry.text,
+                                         entryList);
+        describeKind(*item, entryKind(entry.link), entry.text);
+    }
 }
 
 bool OptionsWindow::remembersPlace() const {
     return rememberPlaceCheck->isChecked();
 }
 
-void OptionsWindow::reload() {
+void OptionsWindow::reload(int keyboardAt) {
     entryList->clear();
     // A width typed but not yet saved with "&Schließen" survives the reload,
     // as the editing fields do.
     const int width = columnWidthSpin->value();
     load();
     columnWidthSpin->setValue(width);
+    entryList->setKeyboardRow(std::min(keyboardAt, entryList->count()) - 1);
+}
+
+int OptionsWindow::keyboardEntry() const {
+    return entryList->currentRow() + 1;
 }
 
 void OptionsWindow::refreshList() {
     const int selected = selectedEntry();
+    const int keyboardAt = keyboardEntry();
     entryList->clear();
     platform::reportingErrors(this, [this] { fillList(); });
-    selectEntry(selected);
+    entryList->setKeyboardRow(keyboardAt - 1);
+    if (selected > 0)
+        selectEntry(selected);
 }
 
 void OptionsWindow::showSelectedEntry() {

@@ -10,13 +10,13 @@
 
 class ColorButton;
 class ColorSwatch;
+class EntryList;
 class LinkEdit;
 class NumberSpinBox;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 
 // The options window: the entry list with its editing fields and
 // operations, and the program options. A view over the entry store: each
@@ -66,8 +66,12 @@ private:
     void createControls();
     void connectControls();
     void fillList();
-    // Empties the list and fills it again from the settings file.
-    void reload();
+    // Empties the list and fills it again from the settings file, with
+    // nothing selected and the keyboard position on entry number keyboardAt
+    // (on the last one where there are fewer; on none for 0).
+    void reload(int keyboardAt);
+    // The number of the entry at the keyboard position, 0 for none.
+    int keyboardEntry() const;
     // Places an added entry on the bar and shows the list as the file now
     // holds it; true when the entry was added.
     bool finishAdd(const OperationResult& result, const QString& caption, const QString& link);
@@ -84,7 +88,7 @@ private:
     StoredColor lastChosenColor_ = 0;
 
     QGroupBox* entriesGroup;
-    QListWidget* entryList;
+    EntryList* entryList;
     ColorButton* moveUpButton;
     ColorButton* moveDownButton;
     ColorButton* addSeparatorButton;

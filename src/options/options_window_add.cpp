@@ -2,6 +2,7 @@
 
 #include "color_swatch.h"
 #include "entry.h"
+#include "entry_list.h"
 #include "link_edit.h"
 #include "refusal_report.h"
 
@@ -9,7 +10,9 @@
 #include <QListWidget>
 
 // A write the file refuses ends each operation there: what follows it, the
-// placement on the bar and the reload included, does not happen.
+// placement on the bar and the reload included, does not happen. After the
+// reload the keyboard position stands on the added or changed entry, or
+// where it stood when the operation was refused.
 
 void OptionsWindow::addEntry() {
     const QString caption = captionEdit->text();
@@ -35,7 +38,7 @@ bool OptionsWindow::finishAdd(const OperationResult& result, const QString& capt
         return false;
     if (result.done())
         emit entryAdded(caption, link);
-    reload();
+    reload(result.entry > 0 ? result.entry : keyboardEntry());
     return result.done();
 }
 
@@ -47,5 +50,5 @@ void OptionsWindow::changeSelectedEntry() {
         return;
     if (result.entry > 0)
         clearFields();
-    reload();
+    reload(result.entry > 0 ? result.entry : keyboardEntry());
 }

@@ -1,5 +1,6 @@
 #include "options_window.h"
 
+#include "entry_list.h"
 #include "refusal_report.h"
 
 #include <QLineEdit>
@@ -20,8 +21,9 @@ void OptionsWindow::moveSelected(int step) {
     reportRefusal(this, result);
     if (result.refusal == Refusal::NothingSelected || result.refusal == Refusal::Unwritable)
         return;
-    reload();
-    selectEntry(result.done() ? result.entry : selected);
+    const int moved = result.done() ? result.entry : selected;
+    reload(moved);
+    selectEntry(moved);
 }
 
 void OptionsWindow::deleteSelectedEntry() {
@@ -32,7 +34,9 @@ void OptionsWindow::deleteSelectedEntry() {
         return;
     if (result.done())
         clearFields();
-    reload();
+    // The keyboard position stays at the deleted row: on the entry that
+    // followed, or on the new last one.
+    reload(selected);
     if (!result.done())
         selectEntry(selected);
 }

@@ -1,4 +1,5 @@
 #include "bar_controls.h"
+#include "ends_application.h"
 #include "fake_services.h"
 #include "file_size_limit.h"
 #include "list_items.h"
@@ -394,18 +395,35 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
     }
 }
 
-// "&Schließen" marks S too; Alt+S belongs to the separator, the first.
-TEST_F(EntryOperations, AltSAddsASeparator) {
+// "&Separator hinzufügen" and "&Schließen" both mark S. Alt+S only moves
+// the focus from one to the other, in the order of the window, pressing
+// neither; Enter or Space then presses the focused one.
+TEST_F(EntryOperations, AltSMovesTheFocusBetweenTheTwoButtonsThatMarkS) {
     start(twoShortcuts);
     QApplication::setActiveWindow(&options());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&options()));
+    ColorButton* separator = controls(options()).addSeparatorButton;
+    ColorButton* close = controls(options()).saveAndRestartButton;
+    const auto altS = [this] {
+        QTest::keyClick(&options(), Qt::Key_S, Qt::AltModifier);
+        return QApplication::focusWidget();
+    };
 
-    QTest::keyClick(&options(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(altS(), separator);
+    EXPECT_EQ(altS(), close);
+    EXPECT_EQ(altS(), separator);
+    // A button that an accelerator clicks shows pressed until the click.
+    EXPECT_FALSE(separator->isDown());
+    EXPECT_FALSE(close->isDown());
+    EXPECT_EQ(fake.settingsText(), twoShortcuts);
 
-    // An accelerator presses its button visibly, which clicks a moment later.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return barEntries(bar()).size() == 3; }));
+    QTest::keyClick(separator, Qt::Key_Return);
     EXPECT_EQ(itemsOf(*controls(options()).entryList).last(), QStringLiteral("======"));
-    EXPECT_TRUE(fake.startedPrograms.empty());
+    EXPECT_EQ(barEntries(bar()).size(), 3u);
+
+    ASSERT_EQ(altS(), close);
+    EXPECT_TRUE(endsApplication([close] { QTest::keyClick(close, Qt::Key_Space); }));
+    EXPECT_EQ(fake.startedPrograms.size(), 1u);
 }
 
 } // namespace
