@@ -1,6 +1,7 @@
 #include "bar_window.h"
 
 #include "about_box.h"
+#include "current_screens.h"
 #include "display.h"
 #include "dropped_entries.h"
 #include "entry.h"
@@ -16,25 +17,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QScreen>
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The screens as they are now, the primary one first.
-std::vector<Screen> currentScreens() {
-    std::vector<Screen> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect all = screen->geometry();
-        const QRect free = screen->availableGeometry();
-        screens.push_back({{all.x(), all.y(), all.width(), all.height()},
-                           {free.x(), free.y(), free.width(), free.height()}});
-    }
-    return screens;
-}
 
 // A separator: its caption in bold on a panel of its colour.
 QLabel* separatorPanel(const QString& caption, StoredColor color, QWidget* bar) {
