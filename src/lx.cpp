@@ -1,3 +1,4 @@
+#include "activation.h"
 #include "bring_to_front.h"
 #include "display.h"
 #include "instance_claim.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (!platform::claimSettingsFile(platform::settingsPath()))
         return 0;
 
+    platform::takeStartActivation();
     preferX11Platform();
     // The program takes no arguments; Qt gets none to interpret either.
     int qtArgc = argc > 0 ? 1 : 0;
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
 
     ProgramWindows windows;
-    platform::answerLaterStarts([&windows] { platform::bringToFront(windows.bar()); });
+    platform::activateAsStarted(windows.bar());
+    platform::answerLaterStarts([&windows](const std::vector<std::string>& startupIds) {
+        platform::bringToFront(windows.bar(), startupIds);
+    });
     return QApplication::exec();
 }

@@ -16,10 +16,12 @@ public:
     OptionsWindow& options() { return *options_; }
 
 private:
+    void showOptions();
     void restart();
 
     EntryStore store_;
     // Declared in the order of making; the options window goes first at the end.
     std::unique_ptr<BarWindow> bar_;
     std::unique_ptr<OptionsWindow> options_;
+    bool optionsShownBefore_ = false;
 };

@@ -1,6 +1,7 @@
 #include "bar_window.h"
 
 #include "about_box.h"
+#include "current_screens.h"
 #include "display.h"
 #include "dropped_entries.h"
 #include "entry.h"
@@ -17,25 +18,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QScreen>
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace {
-
-// The screens as they are now, the primary one first.
-std::vector<Screen> currentScreens() {
-    std::vector<Screen> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect all = screen->geometry();
-        const QRect free = screen->availableGeometry();
-        screens.push_back({{all.x(), all.y(), all.width(), all.height()},
-                           {free.x(), free.y(), free.width(), free.height()}});
-    }
-    return screens;
-}
 
 // A separator: its caption in bold on a panel of its colour. To assistive
 // tools it says that it is a separator, and is called so when it has no
@@ -97,36 +85,44 @@ void BarWindow::load() {
     const std::vector<Screen> screens = currentScreens();
     setFixedWidth(widthOnEveryScreen(settings.barWidth, screens));
     layout_.columnWidth = widthOnEveryScreen(settings.columnWidth, screens);
-    move(settings.place);
+    askedPlace_ = settings.place;
     for (ColorButton* button : {optionsButton, aboutButton, quitButton}) {
         button->setXpLook(settings.xpLook);
         button->resize(width(), button->height());
     }
     for (const StoredEntry& entry : settings.entries)
         placeEntry(entry.text, entry.link, *entry.color);
-    fitOnScreen();
+    askedPlace_ = fittedPlace(askedPlace_);
+    move(askedPlace_);
 }
 
 // A place stored while another monitor was attached, or at another scale,
 // and a bar taller than the screen would keep the fixed buttons out of
 // reach, with no way back but a text editor. Only the window moves; the
 // stored place stays until it is saved again.
-void BarWindow::fitOnScreen() {
-    const QRect outer = frameGeometry();
-    const ScreenPoint place =
-        reachablePlace({outer.x(), outer.y(), outer.width(), outer.height()}, currentScreens(),
+QPoint BarWindow::fittedPlace(QPoint place) const {
+    const QSize outer = frameGeometry().size();
+    const ScreenPoint fitted =
+        reachablePlace({place.x(), place.y(), outer.width(), outer.height()}, currentScreens(),
                        {EntryStore::defaultPlace().x(), EntryStore::defaultPlace().y()});
-    move(place.x, place.y);
+    return {fitted.x, fitted.y};
 }
 
 void BarWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     // A window manager's frame is known only once it has framed the shown
     // bar; its title bar would push the fixed buttons of a bar that just
-    // fits below the screen's edge, so the bar is fitted again, once.
+    // fits below the screen's edge, so the bar is fitted again, once. It is
+    // the place the bar asked for that is fitted: until the manager has
+    // placed the frame, the bar may be told of a passing one, such as the
+    // frame's corner at 0,0, and fitting that would move the bar there.
     if (!fittedInFrame_ && frameGeometry().size() != size()) {
         fittedInFrame_ = true;
-        fitOnScreen();
+        const QPoint fitted = fittedPlace(askedPlace_);
+        if (fitted != askedPlace_) {
+            askedPlace_ = fitted;
+            move(askedPlace_);
+        }
     }
 }
 

@@ -54,11 +54,14 @@ private:
     void openLink(const QAbstractButton* button);
     // Adds entries to the file in one operation and places them.
     void addDropped(const std::vector<StoredEntry>& entries);
-    void fitOnScreen();
+    QPoint fittedPlace(QPoint place) const;
 
     EntryStore& store_;
     std::function<bool()> placeRemembered_;
     BarState layout_;
+    // Where the bar asked to stand, which the window manager may not have
+    // granted yet.
+    QPoint askedPlace_;
     bool fittedInFrame_ = false;
 
     ColorButton* optionsButton;

@@ -15,8 +15,18 @@ std::int64_t overlap(std::int64_t start, std::int64_t length, std::int64_t other
     return std::max<std::int64_t>(to - from, 0);
 }
 
-// The screen that shows the largest part of the window, the first of equals;
-// null when no screen shows any of it.
+// The start of a span moved the shortest way into the area's span; a span
+// longer than the area keeps its start or its end (atEnd) within it.
+std::int32_t fitSpan(std::int32_t start, std::int32_t length, std::int32_t areaStart,
+                     std::int32_t areaLength, bool atEnd) {
+    const std::int64_t lastStart = std::int64_t{areaStart} + areaLength - length;
+    if (length > areaLength)
+        return atEnd ? heldToInt32(lastStart) : areaStart;
+    return heldToInt32(std::clamp<std::int64_t>(start, areaStart, lastStart));
+}
+
+} // namespace
+
 const Screen* screenShowingMost(const ScreenRect& window, const std::vector<Screen>& screens) {
     const Screen* best = nullptr;
     std::int64_t bestArea = 0;
@@ -31,18 +41,6 @@ const Screen* screenShowingMost(const ScreenRect& window, const std::vector<Scre
     }
     return best;
 }
-
-// The start of a span moved the shortest way into the area's span; a span
-// longer than the area keeps its start or its end (atEnd) within it.
-std::int32_t fitSpan(std::int32_t start, std::int32_t length, std::int32_t areaStart,
-                     std::int32_t areaLength, bool atEnd) {
-    const std::int64_t lastStart = std::int64_t{areaStart} + areaLength - length;
-    if (length > areaLength)
-        return atEnd ? heldToInt32(lastStart) : areaStart;
-    return heldToInt32(std::clamp<std::int64_t>(start, areaStart, lastStart));
-}
-
-} // namespace
 
 ScreenPoint reachablePlace(ScreenRect window, const std::vector<Screen>& screens,
                            ScreenPoint fallback) {

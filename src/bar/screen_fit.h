@@ -24,6 +24,10 @@ struct ScreenPoint {
     bool operator==(const ScreenPoint&) const = default;
 };
 
+// The screen that shows the largest part of window, the first of equals;
+// null when no screen shows any of it.
+const Screen* screenShowingMost(const ScreenRect& window, const std::vector<Screen>& screens);
+
 // Where a window that would stand at `window` goes so that all of it can
 // be reached. A window that no screen shows goes to `fallback` first. It
 // then lies wholly within the free area of the screen that shows most of

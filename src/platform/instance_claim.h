@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,9 +19,10 @@ namespace platform {
 // no claim at all, the program runs without one.
 bool claimSettingsFile(const std::string& settingsFile);
 
-// Calls comeToFront whenever a later start finds the claim held. Needs the
-// application object.
-void answerLaterStarts(std::function<void()> comeToFront);
+// Calls comeToFront whenever later starts find the claim held, with the
+// startup-notification ids that they were given. Needs the application
+// object.
+void answerLaterStarts(std::function<void(const std::vector<std::string>& startupIds)> comeToFront);
 
 // Starts the program file path through the services as the instance that
 // takes this one's place: the claim passes to it, and stays here when it

@@ -27,7 +27,8 @@ public:
     virtual void openLink(QWidget* owner, const LinkParts& link) = 0;
 
     // Starts the program file path as a new, independent process without
-    // waiting for it. Returns the reason when it could not be started.
+    // waiting for it, handing over to it the user's click that asked for
+    // it. Returns the reason when it could not be started.
     virtual std::optional<QString> startProgram(const QString& path) = 0;
 
     // A modal message box: text, caption, one OK button, no icon.

@@ -121,6 +121,34 @@ TEST(BarButtons, OptionenShowsTheOptionsWindow) {
     EXPECT_TRUE(shown.options->isVisible());
 }
 
+// The offscreen screen is 800 x 800; its windows have a frame 2 pixels wide,
+// which makes the bar 154 wide and the options window 373 x 432.
+TEST(BarButtons, OptionenOpensTheOptionsWindowBesideTheBarAtFirst) {
+    struct Case {
+        const char* name;
+        QPoint bar;
+        QPoint expected;
+    };
+    const std::vector<Case> cases{
+        {"room on the right", {100, 50}, {254, 50}},
+        {"at the right edge: on the left", {646, 50}, {273, 50}},
+        {"low down: as low as the screen allows", {100, 500}, {254, 368}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownBar shown;
+        shown.bar->move(c.bar);
+        controls(*shown.bar).optionsButton->click();
+        EXPECT_EQ(shown.options->pos(), c.expected);
+
+        // Moved away and closed, it opens again where it was left.
+        shown.options->move(20, 30);
+        shown.options->hide();
+        controls(*shown.bar).optionsButton->click();
+        EXPECT_EQ(shown.options->pos(), QPoint(20, 30));
+    }
+}
+
 TEST(BarButtons, UeberShowsTheAboutBoxModally) {
     ShownBar shown;
     controls(*shown.bar).aboutButton->click();

@@ -104,14 +104,70 @@ owner_of() {
   [ -z "$hex" ] || printf '%d\n' "$hex"
 }
 
-# Starts the window manager openbox on the X server and waits until it has
-# taken over the screen.
+# Starts a window manager on the X server, openbox unless $1 names another
+# (xfwm4, kwin_x11, mutter), and waits until it has taken over the screen.
+# Its messages go to $work/wm.log.
 start_window_manager() {
-  start openbox --sm-disable
-  local _
-  for _ in $(seq 100); do
+  local wm=${1:-openbox} _
+  case "$wm" in
+    openbox) start openbox --sm-disable 2>"$work/wm.log" ;;
+    xfwm4) start xfwm4 --compositor=off --sm-client-disable 2>"$work/wm.log" ;;
+    # Without compositing KWin needs no OpenGL.
+    kwin_x11) start env KWIN_COMPOSE=N kwin_x11 2>"$work/wm.log" ;;
+    mutter) start mutter --x11 --replace --sm-disable 2>"$work/wm.log" ;;
+    *) fail "no window manager $wm" ;;
+  esac
+  for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
-  fail "openbox did not start"
+  fail "$wm did not start"
+}
+
+# Gives the desktop's programs a home and settings of the test's own, also
+# those that the session bus starts on request, and keeps GTK's
+# accessibility bus from starting.
+private_home() {
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+  export XDG_DATA_HOME="$work/home/.local/share" NO_AT_BRIDGE=1
+  mkdir -p "$HOME"
+  if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_CACHE_HOME \
+      XDG_DATA_HOME XDG_RUNTIME_DIR NO_AT_BRIDGE QT_QPA_PLATFORM
+  fi
+}
+
+# X Y WIDTH HEIGHT of window $1 with the window manager's frame, on one line.
+frame_of() {
+  local info extents left=0 right=0 top=0 bottom=0 x y w h
+  info=$(xwininfo -id "$1")
+  [[ "$info" =~ Absolute\ upper-left\ X:\ +(-?[0-9]+) ]] && x=${BASH_REMATCH[1]}
+  [[ "$info" =~ Absolute\ upper-left\ Y:\ +(-?[0-9]+) ]] && y=${BASH_REMATCH[1]}
+  [[ "$info" =~ Width:\ +([0-9]+) ]] && w=${BASH_REMATCH[1]}
+  [[ "$info" =~ Height:\ +([0-9]+) ]] && h=${BASH_REMATCH[1]}
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+  [[ "$extents" =~ =\ ([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+) ]] &&
+    read -r left right top bottom <<<"${BASH_REMATCH[*]:1}"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Waits up to ten seconds until the window manager has framed window $1 and
+# it stands still; prints frame_of then.
+wait_placed() {
+  local _ before= now
+  for _ in $(seq 100); do
+    now=$(frame_of "$1")
+    if xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '=' && [ "$now" = "$before" ]; then
+      echo "$now"
+      return 0
+    fi
+    before=$now
+    sleep 0.1
+  done
+  fail "window $1 was not placed by the window manager"
+}
+
+# The states of window $1 in its _NET_WM_STATE, one line.
+states_of() {
+  xprop -id "$1" _NET_WM_STATE | sed -n 's/.*= //p'
 }

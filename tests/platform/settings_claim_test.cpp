@@ -173,7 +173,7 @@ TEST_P(Claims, OneClaimPerRealSettingsFile) {
         SettingsClaim holder(path(c.holder));
         ASSERT_EQ(holder.take(), Outcome::Taken);
         int asked = 0;
-        holder.answer([&asked] { ++asked; });
+        holder.answer([&asked](const auto&) { ++asked; });
 
         SettingsClaim start(path(c.start));
         EXPECT_EQ(takeWhileAnswering(start), c.expected);
@@ -191,7 +191,7 @@ TEST_P(Claims, AFileWrittenAfterItsBarStartedKeepsItsBar) {
     SettingsClaim holder(path("lanyx.Ini"));
     ASSERT_EQ(holder.take(), Outcome::Taken);
     int asked = 0;
-    holder.answer([&asked] { ++asked; });
+    holder.answer([&asked](const auto&) { ++asked; });
     file("lanyx.Ini");
 
     SettingsClaim start(path("lanyx.Ini"));
@@ -204,13 +204,46 @@ TEST_P(Claims, EveryLaterStartIsAnswered) {
     SettingsClaim holder(path("lanyx.Ini"));
     ASSERT_EQ(holder.take(), Outcome::Taken);
     int asked = 0;
-    holder.answer([&asked] { ++asked; });
+    holder.answer([&asked](const auto&) { ++asked; });
 
     for (int start = 1; start <= 3; ++start) {
         SettingsClaim later(path("lanyx.Ini"));
         EXPECT_EQ(takeWhileAnswering(later), Outcome::HeldByRunningBar);
         EXPECT_EQ(asked, start);
     }
+}
+
+// A start tells the bar the startup-notification id it was given, for the
+// bar to complete that start; an id that a message could not carry as it
+// is counts as none.
+TEST_P(Claims, LaterStartsTellTheirStartupIds) {
+    struct Case {
+        const char* name;
+        const char* given;
+        std::vector<std::string> told;
+    };
+    const std::vector<Case> cases{
+        {"a plain id", "launcher-1-host-lx-0_TIME5", {"launcher-1-host-lx-0_TIME5"}},
+        {"none", nullptr, {}},
+        {"an empty one", "", {}},
+        {"one with a space", "two words", {}},
+    };
+    SettingsClaim holder(path("lanyx.Ini"));
+    ASSERT_EQ(holder.take(), Outcome::Taken);
+    std::vector<std::vector<std::string>> told;
+    holder.answer([&told](const std::vector<std::string>& ids) { told.push_back(ids); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.given)
+            setenv("DESKTOP_STARTUP_ID", c.given, 1);
+        else
+            unsetenv("DESKTOP_STARTUP_ID");
+        told.clear();
+        SettingsClaim later(path("lanyx.Ini"));
+        EXPECT_EQ(takeWhileAnswering(later), Outcome::HeldByRunningBar);
+        EXPECT_EQ(told, std::vector<std::vector<std::string>>{c.told});
+    }
+    unsetenv("DESKTOP_STARTUP_ID");
 }
 
 // A bar that is still being built answers nobody yet; it holds the claim
@@ -246,7 +279,7 @@ class HandOver : public Claims {
 protected:
     void SetUp() override {
         ASSERT_EQ(old.take(), Outcome::Taken);
-        old.answer([this] { ++oldAsked; });
+        old.answer([this](const auto&) { ++oldAsked; });
     }
 
     // Who answers a start that comes after the hand-over.
@@ -271,7 +304,7 @@ TEST_P(HandOver, SuccessorTakesTheClaim) {
     EXPECT_EQ(duringStart, Outcome::Taken);
     EXPECT_FALSE(old.held());
     int successorAsked = 0;
-    successor.answer([&successorAsked] { ++successorAsked; });
+    successor.answer([&successorAsked](const auto&) { ++successorAsked; });
     EXPECT_EQ(later(), Outcome::HeldByRunningBar);
     EXPECT_EQ(successorAsked, 1);
     EXPECT_EQ(oldAsked, 0);
@@ -349,7 +382,7 @@ TEST_P(Claims, StrangersNeitherHoldNorCallTheBar) {
     SettingsClaim holder(path("lanyx.Ini"));
     ASSERT_EQ(holder.take(), Outcome::Taken);
     int asked = 0;
-    holder.answer([&asked] { ++asked; });
+    holder.answer([&asked](const auto&) { ++asked; });
     const auto [child, carrier] = takeAsStranger(path("lanyx.Ini"), false);
     ASSERT_GT(child, 0);
     char outcome = 0;

@@ -150,6 +150,20 @@ TEST(StartDetached, HandsOnNoneOfOurOpenFiles) {
     EXPECT_EQ(waitForFile(out), "closed\n");
 }
 
+TEST(StartDetached, HandsTheProgramTheEnvironmentGiven) {
+    QTemporaryDir dir;
+    const QString script = dir.filePath("check");
+    writeFile(script,
+              "#!/bin/sh\n"
+              "printf '%s|%s\\n' \"$GIVEN\" \"${HOME-unset}\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"\n",
+              executable);
+    const QString out = dir.filePath("out");
+    EXPECT_EQ(launch::startDetachedWith({"GIVEN=only this", "PATH=/usr/bin:/bin"},
+                                        script.toStdString(), {out.toStdString()}),
+              std::nullopt);
+    EXPECT_EQ(waitForFile(out), "only this|unset\n");
+}
+
 struct FailureCase {
     const char* name;
     std::string content; // nothing written when empty

@@ -1,6 +1,7 @@
 #include "claim_name.h"
 
 #include "runtime_folder.h"
+#include "start_message.h"
 
 #include <poll.h>
 #include <sys/file.h>
@@ -86,6 +87,7 @@ Reply ClaimName::askHolder() const {
     }
     if (!peerIsOurs(caller.get()))
         return Reply::Stranger;
+    tellStartupId(caller.get());
     pollfd wait{caller.get(), POLLIN, 0};
     int ready = 0;
     while ((ready = poll(&wait, 1, answerWaitMs)) < 0 && errno == EINTR) {
@@ -97,7 +99,8 @@ Reply ClaimName::askHolder() const {
     return recv(caller.get(), &byte, 1, 0) == 1 ? Reply::Answered : Reply::Gone;
 }
 
-void ClaimName::answerWaitingStarts(const std::function<void()>& comeToFront) {
+void ClaimName::answerWaitingStarts(
+    const std::function<void(const std::vector<std::string>&)>& comeToFront) {
     std::vector<int> callers;
     for (;;) {
         const int caller = accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC);
@@ -110,7 +113,12 @@ void ClaimName::answerWaitingStarts(const std::function<void()>& comeToFront) {
     }
     if (callers.empty())
         return;
-    comeToFront();
+    std::vector<std::string> startupIds;
+    for (const int caller : callers) {
+        if (std::string id = hearStartupId(caller); !id.empty())
+            startupIds.push_back(std::move(id));
+    }
+    comeToFront(startupIds);
     for (const int caller : callers) {
         send(caller, "+", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         close(caller);

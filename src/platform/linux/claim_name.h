@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace claim {
 
@@ -40,9 +41,11 @@ public:
     Reply askHolder() const;
     void release();
     // Brings the bar to the front with comeToFront once for all starts of
-    // this user that are waiting, then answers each, so that they end after
-    // the bar stands in front.
-    void answerWaitingStarts(const std::function<void()>& comeToFront);
+    // this user that are waiting, given the startup-notification ids that
+    // they tell, then answers each, so that they end after the bar stands
+    // in front.
+    void answerWaitingStarts(
+        const std::function<void(const std::vector<std::string>&)>& comeToFront);
 
     bool held() const { return listener_.valid(); }
     // The socket that later starts call, while held.

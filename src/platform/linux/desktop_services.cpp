@@ -1,5 +1,6 @@
 #include "desktop_services.h"
 
+#include "activation.h"
 #include "launch.h"
 #include "program_files.h"
 #include "qt_colors.h"
@@ -34,7 +35,8 @@ void DesktopServices::openLink(QWidget* owner, const LinkParts& link) {
 }
 
 std::optional<QString> DesktopServices::startProgram(const QString& path) {
-    if (const auto failure = launch::startDetached(path.toStdString(), {}))
+    if (const auto failure =
+            launch::startDetachedWith(environmentHandingOverClick(), path.toStdString(), {}))
         return QString::fromStdString(*failure);
     return std::nullopt;
 }

@@ -25,7 +25,7 @@ bool claimSettingsFile(const std::string& settingsFile) {
     return true;
 }
 
-void answerLaterStarts(std::function<void()> comeToFront) {
+void answerLaterStarts(std::function<void(const std::vector<std::string>&)> comeToFront) {
     if (heldClaim())
         heldClaim()->answer(std::move(comeToFront));
 }

@@ -120,7 +120,7 @@ SettingsClaim::Outcome SettingsClaim::take(ClaimName& name) {
     return Outcome::Unavailable;
 }
 
-void SettingsClaim::answer(std::function<void()> comeToFront) {
+void SettingsClaim::answer(std::function<void(const std::vector<std::string>&)> comeToFront) {
     comeToFront_ = std::move(comeToFront);
     watch();
 }

@@ -34,9 +34,10 @@ public:
     // cannot take, nor see held by its own user, is done without.
     Outcome take();
 
-    // Calls comeToFront whenever a later start finds this claim held, and
-    // only then answers that start. Needs the application object.
-    void answer(std::function<void()> comeToFront);
+    // Calls comeToFront whenever later starts find this claim held, with
+    // the startup-notification ids that they were given, and only then
+    // answers them. Needs the application object.
+    void answer(std::function<void(const std::vector<std::string>& startupIds)> comeToFront);
 
     // Starts a successor with start while the claim is let go, so that the
     // successor takes the claim instead of finding this bar; takes it back
@@ -59,7 +60,7 @@ private:
     void retake();
 
     std::vector<std::unique_ptr<ClaimName>> names_;
-    std::function<void()> comeToFront_;
+    std::function<void(const std::vector<std::string>&)> comeToFront_;
     // Deleted with the application object, which may end before the claim.
     std::vector<QPointer<QSocketNotifier>> notifiers_;
 };

@@ -10,18 +10,26 @@ namespace launch {
 
 // What posix_spawn needs to start program with the arguments as a process
 // of its own: a session of its own, out of reach of our terminal's signals,
-// and none of our open files. It releases its parts on every way out.
+// and none of our open files; our environment, or the one given (NAME=value
+// entries). It releases its parts on every way out.
 struct SpawnRequest {
     std::vector<char*> argv;
+    std::vector<char*> envp;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_t actions;
 
-    SpawnRequest(const std::string& program, const std::vector<std::string>& arguments) {
+    SpawnRequest(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>* environment = nullptr) {
         argv.reserve(arguments.size() + 2);
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const auto& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
+        if (environment) {
+            for (const auto& entry : *environment)
+                envp.push_back(const_cast<char*>(entry.c_str()));
+            envp.push_back(nullptr);
+        }
         posix_spawnattr_init(&attributes);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
         posix_spawn_file_actions_init(&actions);
@@ -39,7 +47,8 @@ struct SpawnRequest {
     // copying it as fork does, which keeps a click quick, and unlike
     // posix_spawnp it never falls back to a shell.
     int spawn(pid_t& pid) {
-        return ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), ::environ);
+        return ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(),
+                             envp.empty() ? ::environ : envp.data());
     }
 };
 

@@ -12,4 +12,10 @@ namespace launch {
 std::optional<std::string> startDetached(const std::string& program,
                                          const std::vector<std::string>& arguments);
 
+// Starts program as startDetached does, with the environment (NAME=value
+// entries) in place of ours.
+std::optional<std::string> startDetachedWith(const std::vector<std::string>& environment,
+                                             const std::string& program,
+                                             const std::vector<std::string>& arguments);
+
 } // namespace launch

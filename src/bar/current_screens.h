@@ -1,0 +1,8 @@
+#pragma once
+
+#include "screen_fit.h"
+
+#include <vector>
+
+// The screens as they are now, the primary one first.
+std::vector<Screen> currentScreens();

@@ -1,0 +1,106 @@
+#include "activation.h"
+
+#include "startup_id.h"
+#include "x11_activation.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// The time of the click that started the program, when it was handed one.
+std::optional<std::uint32_t>& startClickTime() {
+    static std::optional<std::uint32_t> time;
+    return time;
+}
+
+// Qt's X11 platform reads the id when it is set up, tells the desktop once
+// the first window stands, and then drops it; on any other platform the id
+// would stay to mislead the programs that the bar starts. A token of
+// Wayland's activation is of no use to an X11 program either.
+void forgetStartActivation() {
+    qunsetenv("DESKTOP_STARTUP_ID");
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
+// Calls activate once the window it watches is first exposed.
+class ActivateOnExposure : public QObject {
+public:
+    ActivateOnExposure(std::function<void()> activate, QWindow* window)
+        : QObject(window), activate_(std::move(activate)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            activate_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> activate_;
+};
+
+std::vector<std::string> currentEnvironment() {
+    std::vector<std::string> entries;
+    for (char** entry = ::environ; *entry; ++entry)
+        entries.emplace_back(*entry);
+    return entries;
+}
+
+} // namespace
+
+void takeStartActivation() {
+    const QByteArray id = qgetenv("DESKTOP_STARTUP_ID");
+    if (startup::isPlain(id.toStdString()))
+        startClickTime() = startup::clickTime(id.toStdString());
+    qAddPreRoutine(forgetStartActivation);
+}
+
+void activateAsStarted(QWidget& window) {
+    xcb_connection_t* connection = x11::connection();
+    QWindow* handle = window.windowHandle();
+    if (!connection || !handle || !startClickTime())
+        return;
+    // A window manager gives no kind of tool window the keyboard on its own
+    // when it maps it, and GNOME's marks one that it maps over the window
+    // with the keyboard as wanting attention. The request goes once the
+    // manager has shown the window: one that came before would be weighed
+    // against the window's own first showing.
+    const auto activate = [connection, id = static_cast<xcb_window_t>(handle->winId())] {
+        x11::requestActivation(connection, id, x11::Asker::Program, *startClickTime());
+    };
+    if (handle->isExposed())
+        activate();
+    else
+        handle->installEventFilter(new ActivateOnExposure(activate, handle));
+}
+
+std::vector<std::string> environmentHandingOverClick() {
+    std::vector<std::string> environment = currentEnvironment();
+    if (!x11::connection())
+        return environment;
+    // The program acts on the click at once, so the time now stands for the
+    // click's. A window manager refuses a request older than the latest
+    // action it knows of, and Qt may have told it of a time a little after
+    // the click's own when it activated the clicked window.
+    const auto time = x11::serverTime();
+    if (!time)
+        return environment;
+    return startup::environmentWith(environment, startup::idForClick(::getpid(), *time));
+}
+
+} // namespace platform
