@@ -1,6 +1,8 @@
 #include "color_button.h"
 
+#include "classic_face.h"
 #include "qt_colors.h"
+#include "xp_face.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,9 +10,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
-#include <map>
-#include <utility>
 
 namespace {
 
@@ -21,17 +20,6 @@ QStyle* lookStyle(bool xp) {
     static QStyle* const fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     static QStyle* const classic = QStyleFactory::create(QStringLiteral("Windows"));
     return xp ? fusion : classic;
-}
-
-// One palette for all buttons of one colour. The styles cache what they
-// draw by palette, so buttons that shared no palette would each be drawn
-// and cached apart, which doubles the first paint of a long bar.
-const QPalette& colorPalette(const QPalette& desktop, const QColor& button) {
-    static std::map<std::pair<qint64, QRgb>, QPalette> palettes;
-    const auto [entry, added] = palettes.try_emplace({desktop.cacheKey(), button.rgb()}, desktop);
-    if (added)
-        entry->second.setColor(QPalette::Button, button);
-    return entry->second;
 }
 
 } // namespace
@@ -55,19 +43,43 @@ void ColorButton::setColor(StoredColor color) {
     const QPalette desktop = QApplication::palette(this);
     const auto shown = toQColor(color, desktop);
     if (!shown || *shown == desktop.color(QPalette::Button))
-        colorPalette_.reset();
+        ownColor_.reset();
     else
-        colorPalette_ = colorPalette(desktop, *shown);
+        ownColor_ = *shown;
     update();
 }
 
+// The face is drawn here, the caption and the focus frame by the style.
 void ColorButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (colorPalette_)
-        option.palette = *colorPalette_;
-    painter.drawControl(QStyle::CE_PushButton, option);
+    const QColor color = ownColor_.value_or(option.palette.color(QPalette::Button));
+    const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    if (xpLook_) {
+        const XpFaceState state{
+            (option.state & QStyle::State_Enabled) != 0,
+            (option.state & QStyle::State_MouseOver) != 0,
+            down,
+            (option.state & QStyle::State_HasFocus) &&
+                (option.state & QStyle::State_KeyboardFocusChange),
+        };
+        drawXpFace(painter, option.rect, color, option.palette, state);
+    } else {
+        drawClassicFace(painter, option.rect, color, option.palette, down);
+    }
+
+    QStyleOptionButton caption = option;
+    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_PushButtonLabel, caption);
+    // The XP look shows the focus in the face's outline, the classic look
+    // in a dotted frame.
+    if (!xpLook_ && (option.state & QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void ColorButton::keyPressEvent(QKeyEvent* event) {

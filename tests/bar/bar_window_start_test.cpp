@@ -237,7 +237,7 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->toolTip(), QStringLiteral("C:\\x.exe /min"));
     EXPECT_EQ(first->color(), 255);
-    EXPECT_EQ(first->drawingPalette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_EQ(first->faceColor(), QColor(255, 0, 0));
 
     const auto* separator = qobject_cast<const QLabel*>(placed[3]);
     ASSERT_TRUE(separator);
