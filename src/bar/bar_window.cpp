@@ -97,6 +97,11 @@ void BarWindow::load() {
     }
     for (const StoredEntry& entry : settings.entries)
         placeEntry(entry.text, entry.link, *entry.color);
+    // Every new control has asked to be polished. Answered while the bar is
+    // hidden, no control asks the bar to lay itself out again; once it is
+    // shown, each such request would cost a look through all the requests
+    // still waiting, which grows with the square of the entries.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     fitOnScreen();
 }
 
@@ -163,7 +168,9 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
         }
         const BarRect& r = *placed.rect;
         control->setGeometry(r.left, r.top, r.width, r.height);
-        control->show();
+        // A hidden bar shows its controls with itself.
+        if (isVisible())
+            control->show();
     }
 
     layout_ = placed.state;

@@ -247,6 +247,47 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(separator->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
+// Counts the requests to polish a widget that reach the bar or its controls.
+class PolishRequests : public QObject {
+public:
+    explicit PolishRequests(const QWidget& bar) : bar_(bar) { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::PolishRequest &&
+            (receiver == &bar_ || receiver->parent() == &bar_))
+            ++count;
+        return false;
+    }
+
+private:
+    const QWidget& bar_;
+};
+
+// The controls are polished while the bar is built, hidden, and come into
+// sight with it: none waits to be polished once the bar is shown, when each
+// would ask the shown bar to lay itself out again.
+TEST(BarStart, ControlsArePolishedHiddenAndShowWithTheBar) {
+    const BuiltBar built(std::string("[Buttons]\nAnzahl=3\n[Button_1]\nText=A\nLink=a\n"
+                                     "[Button_2]\nText=B\nLink=L_Separator\n"
+                                     "[Button_3]\nText=C\nLink=c\n"));
+    const std::vector<QWidget*> placed = built.placed();
+    ASSERT_EQ(placed.size(), 3u);
+    PolishRequests waiting(*built.bar);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(waiting.count, 0);
+    for (const QWidget* control : placed) {
+        EXPECT_TRUE(control->testAttribute(Qt::WA_WState_Polished))
+            << describe(control).toStdString();
+        EXPECT_FALSE(control->isVisible()) << describe(control).toStdString();
+    }
+
+    built.bar->show();
+    for (const QWidget* control : placed)
+        EXPECT_TRUE(control->isVisible()) << describe(control).toStdString();
+}
+
 TEST(BarStart, AnEntryAddedToTheShownBarShowsAtOnce) {
     BuiltBar built;
     BarWindow& bar = *built.bar;
