@@ -50,8 +50,9 @@ QRect frameRect(const QSize& size) {
     return QRect(0, 1, size.width() - 1, size.height() - 1);
 }
 
-QImage transparentImage(const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage transparentImage(const QSize& deviceSize, qreal ratio) {
+    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
@@ -68,15 +69,15 @@ struct EdgePixel {
 };
 
 // What of a face does not depend on its colour, drawn with antialiasing
-// once: the pixels where the frame meets the fill, row by row.
+// once: the pixels where the frame meets the fill.
 struct FrameShapes {
     std::vector<EdgePixel> edge;
 };
 
-FrameShapes drawFrameShapes(const QSize& size, const QColor& outline) {
-    QImage fill = transparentImage(size);
-    QImage lines = transparentImage(size);
-    const QRect frame = frameRect(size);
+FrameShapes drawFrameShapes(const QSize& deviceSize, qreal ratio, const QColor& outline) {
+    QImage fill = transparentImage(deviceSize, ratio);
+    QImage lines = transparentImage(deviceSize, ratio);
+    const QRect frame = frameRect(fill.deviceIndependentSize().toSize());
     {
         QPainter painter(&fill);
         placeFrame(painter);
@@ -93,10 +94,10 @@ FrameShapes drawFrameShapes(const QSize& size, const QColor& outline) {
         painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), cornerRadius, cornerRadius);
     }
     FrameShapes shapes;
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < deviceSize.height(); ++y) {
         const auto* coverage = reinterpret_cast<const QRgb*>(fill.constScanLine(y));
         const auto* line = reinterpret_cast<const QRgb*>(lines.constScanLine(y));
-        for (int x = 0; x < size.width(); ++x)
+        for (int x = 0; x < deviceSize.width(); ++x)
             if (qAlpha(coverage[x]) != 255 || line[x] != 0)
                 shapes.edge.push_back({x, y, uint(qAlpha(coverage[x])), line[x]});
     }
@@ -106,22 +107,14 @@ FrameShapes drawFrameShapes(const QSize& size, const QColor& outline) {
 // The shapes for one size and outline. A program has few of either (the
 // bar's column width and its own width, the options window's buttons; an
 // outline for rest, focus and disabled), so they are kept for good.
-const FrameShapes& frameShapes(const QSize& size, const QColor& outline) {
-    static std::map<std::tuple<int, int, QRgb>, FrameShapes> kept;
-    const auto key = std::make_tuple(size.width(), size.height(), outline.rgba());
+const FrameShapes& frameShapes(const QSize& deviceSize, qreal ratio, const QColor& outline) {
+    static std::map<std::tuple<int, int, qreal, QRgb>, FrameShapes> kept;
+    const auto key =
+        std::make_tuple(deviceSize.width(), deviceSize.height(), ratio, outline.rgba());
     auto found = kept.find(key);
     if (found == kept.end())
-        found = kept.emplace(key, drawFrameShapes(size, outline)).first;
+        found = kept.emplace(key, drawFrameShapes(deviceSize, ratio, outline)).first;
     return found->second;
-}
-
-// The image a face is put together in before it goes onto the button,
-// shared by all buttons and grown to the largest of them.
-QImage& faceImage(const QSize& size) {
-    static QImage image;
-    if (image.width() < size.width() || image.height() < size.height())
-        image = QImage(size.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
-    return image;
 }
 
 // Each byte of a premultiplied pixel times alpha / 255, rounded as Qt's
@@ -159,12 +152,14 @@ int gradientChannel(quint64 start, quint64 end, double t) {
     return toByte((start * (65536 - weight) + end * weight) >> 16);
 }
 
-// The colour of each row of the fill: a gradient from light at the top to
-// the face's colour at the bottom, or the colour darkened while the button
-// is down. The gradient runs from the frame's top to its bottom, half a
-// pixel above the button's first and last rows.
-QVarLengthArray<QRgb, 64> fillRows(const QColor& base, int height, const XpFaceState& state) {
-    QVarLengthArray<QRgb, 64> rows(height);
+// The colour of each device row of the fill: a gradient from light at the
+// top to the face's colour at the bottom, or the colour darkened while the
+// button is down. The gradient runs from the frame's top to its bottom,
+// half a pixel above the button's first and last rows.
+QVarLengthArray<QRgb, 64> fillRows(const QColor& base, int deviceHeight, qreal ratio,
+                                   const XpFaceState& state) {
+    QVarLengthArray<QRgb, 64> rows(deviceHeight);
+    const qreal height = deviceHeight / ratio;
     if (state.down) {
         std::fill(rows.begin(), rows.end(), base.darker(110).rgb());
         return rows;
@@ -172,8 +167,8 @@ QVarLengthArray<QRgb, 64> fillRows(const QColor& base, int height, const XpFaceS
     const QColor middle = state.enabled && state.hovered ? base : base.darker(104);
     const QRgba64 top = middle.lighter(124).rgba64();
     const QRgba64 bottom = middle.lighter(102).rgba64();
-    for (int y = 0; y < height; ++y) {
-        const double t = height > 1 ? (y + 1.0) / (height - 1) : 1.0;
+    for (int y = 0; y < deviceHeight; ++y) {
+        const double t = height > 1 ? ((y + 0.5) / ratio + 0.5) / (height - 1) : 1.0;
         rows[y] = qRgb(gradientChannel(top.red(), bottom.red(), t),
                        gradientChannel(top.green(), bottom.green(), t),
                        gradientChannel(top.blue(), bottom.blue(), t));
@@ -183,21 +178,20 @@ QVarLengthArray<QRgb, 64> fillRows(const QColor& base, int height, const XpFaceS
 
 } // namespace
 
-void drawXpFace(QPainter& painter, const QRect& rect, const QColor& color, const QPalette& palette,
+void drawXpFace(QImage& face, const QColor& color, const QPalette& palette,
                 const XpFaceState& state) {
-    if (rect.isEmpty())
+    if (face.isNull())
         return;
-    const QSize size = rect.size();
-    const FrameShapes& shapes = frameShapes(size, outlineColor(palette, state));
-    const auto rows = fillRows(faceBase(color), size.height(), state);
-    QImage& face = faceImage(size);
+    const qreal ratio = face.devicePixelRatio();
+    const QSize deviceSize = face.size();
+    const FrameShapes& shapes = frameShapes(deviceSize, ratio, outlineColor(palette, state));
+    const auto rows = fillRows(faceBase(color), deviceSize.height(), ratio, state);
     uchar* const bits = face.bits();
     const auto pixelRow = [bits, stride = face.bytesPerLine()](int y) {
         return reinterpret_cast<QRgb*>(bits + y * stride);
     };
-    for (int y = 0; y < size.height(); ++y)
-        std::fill_n(pixelRow(y), size.width(), rows[y]);
+    for (int y = 0; y < deviceSize.height(); ++y)
+        std::fill_n(pixelRow(y), deviceSize.width(), rows[y]);
     for (const EdgePixel& pixel : shapes.edge)
         pixelRow(pixel.y)[pixel.x] = edgeColor(pixel, rows[pixel.y]);
-    painter.drawImage(rect.topLeft(), face, QRect(QPoint(0, 0), size));
 }

@@ -2,9 +2,8 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QRect>
 
-class QPainter;
+class QImage;
 
 // What of a button's state its XP face shows.
 struct XpFaceState {
@@ -16,10 +15,12 @@ struct XpFaceState {
 };
 
 // Draws the face of a push button in the XP look, as Qt's Fusion style draws
-// it: a rounded frame around a gradient of the given colour. Unlike the
-// style, which draws every colour anew and keeps an image of each, only the
-// frame's shapes are kept, once per size, and the colour is filled in at
-// every paint; a bar of many colours costs no more than one of a single
-// colour. The palette gives the colours of the window and the highlight.
-void drawXpFace(QPainter& painter, const QRect& rect, const QColor& color, const QPalette& palette,
+// it, into the whole of face (premultiplied ARGB, at its device pixel
+// ratio): a rounded frame around a gradient of the given colour, and
+// transparent where the frame rounds off. Unlike the style, which draws
+// every colour anew and keeps an image of each, only the frame's shapes are
+// kept, once per size, and the colour is filled in at every paint; a bar of
+// many colours costs no more than one of a single colour. The palette gives
+// the colours of the window and the highlight.
+void drawXpFace(QImage& face, const QColor& color, const QPalette& palette,
                 const XpFaceState& state);
