@@ -9,12 +9,12 @@
 #include "qt_colors.h"
 #include "refusal_report.h"
 #include "screen_fit.h"
+#include "separator_panel.h"
 #include "services.h"
 #include "tool_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMimeData>
 #include <QScreen>
 
@@ -34,23 +34,6 @@ std::vector<Screen> currentScreens() {
                            {free.x(), free.y(), free.width(), free.height()}});
     }
     return screens;
-}
-
-// A separator: its caption in bold on a panel of its colour.
-QLabel* separatorPanel(const QString& caption, StoredColor color, QWidget* bar) {
-    auto* panel = new QLabel(caption, bar);
-    panel->setTextFormat(Qt::PlainText);
-    panel->setAlignment(Qt::AlignCenter);
-    QFont bold = panel->font();
-    bold.setBold(true);
-    panel->setFont(bold);
-    if (const auto shown = toQColor(color, QApplication::palette(panel))) {
-        QPalette own = panel->palette();
-        own.setColor(QPalette::Window, *shown);
-        panel->setPalette(own);
-        panel->setAutoFillBackground(true);
-    }
-    return panel;
 }
 
 } // namespace
@@ -158,7 +141,7 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
     if (placed.rect) {
         QWidget* control = nullptr;
         if (kind == EntryKind::Separator) {
-            control = separatorPanel(caption, color, this);
+            control = new SeparatorPanel(caption, color, this);
         } else {
             auto* button = new ColorButton(caption, quitButton->xpLook(), this);
             connect(button, &QPushButton::clicked, this, [this, button] { openLink(button); });

@@ -239,12 +239,11 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(first->color(), 255);
     EXPECT_EQ(first->faceColor(), QColor(255, 0, 0));
 
-    const auto* separator = qobject_cast<const QLabel*>(placed[3]);
+    auto* separator = qobject_cast<QLabel*>(placed[3]);
     ASSERT_TRUE(separator);
     EXPECT_TRUE(separator->font().bold());
     EXPECT_TRUE(separator->toolTip().isEmpty());
-    EXPECT_TRUE(separator->autoFillBackground());
-    EXPECT_EQ(separator->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(separator->grab().toImage().pixelColor(1, 1), QColor(0, 255, 0));
 }
 
 // Counts the requests to polish a widget that reach the bar or its controls.
