@@ -1,6 +1,9 @@
 #include "classic_face.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
+
+#include <cmath>
 
 namespace {
 
@@ -19,10 +22,9 @@ void drawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
     painter.fillRect(left + width - 1, top, 1, height - 1, bottomRight);
 }
 
-} // namespace
-
-void drawClassicFace(QPainter& painter, const QRect& rect, const QColor& color,
-                     const QPalette& palette, bool sunken) {
+// The face in rect, in the painter's own pixels.
+void drawFace(QPainter& painter, const QRect& rect, const QColor& color, const QPalette& palette,
+              bool sunken) {
     if (rect.width() < 2 || rect.height() < 2)
         return;
     const QColor light = palette.color(QPalette::Light);
@@ -41,4 +43,31 @@ void drawClassicFace(QPainter& painter, const QRect& rect, const QColor& color,
     else
         drawBevel(painter, inner, color, dark);
     painter.fillRect(rect.adjusted(2, 2, -2, -2), color);
+}
+
+} // namespace
+
+void drawClassicFace(QPainter& painter, const QRect& rect, const QColor& color,
+                     const QPalette& palette, bool sunken) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio == 1) {
+        drawFace(painter, rect, color, palette, sunken);
+    } else if (ratio == std::trunc(ratio)) {
+        // On a screen of several device pixels per pixel the bevel is one
+        // device pixel wide, as the style draws it.
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        const QRect devicePixels(qRound(rect.x() * ratio), qRound(rect.y() * ratio),
+                                 static_cast<int>(rect.width() * ratio),
+                                 static_cast<int>(rect.height() * ratio));
+        drawFace(painter, devicePixels, color, palette, sunken);
+        painter.restore();
+    } else {
+        // Between device pixels only the style's own lines fall on the
+        // window's pixels as they did.
+        QPalette bevel = palette;
+        bevel.setColor(QPalette::Button, color);
+        const QBrush fill(color);
+        qDrawWinButton(&painter, rect, bevel, sunken, &fill);
+    }
 }

@@ -12,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <cmath>
+
 namespace {
 
 // One style object per look for every button of the program: a style of its
@@ -39,6 +41,21 @@ QImage& buttonImage(const QWidget& button) {
     image.setDotsPerMeterX(qRound(button.logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(button.logicalDpiY() / 0.0254));
     return image;
+}
+
+bool showsDown(const QStyleOptionButton& option) {
+    return option.state & (QStyle::State_Sunken | QStyle::State_On);
+}
+
+// What of a button's state its XP face shows.
+XpFaceState xpFaceState(const QStyleOptionButton& option) {
+    const auto state = option.state;
+    return {
+        (state & QStyle::State_Enabled) != 0,
+        (state & QStyle::State_MouseOver) != 0,
+        showsDown(option),
+        (state & QStyle::State_HasFocus) && (state & QStyle::State_KeyboardFocusChange),
+    };
 }
 
 } // namespace
@@ -72,49 +89,61 @@ void ColorButton::setColor(StoredColor color) {
     update();
 }
 
-// The face is drawn here, the caption and the focus frame by the style, all
-// into an image of the button's size that then goes onto the window.
+// The face is drawn here, the caption and the focus frame by the style.
 void ColorButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QColor color = ownColor_.value_or(option.palette.color(QPalette::Button));
-    const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
-    QImage& image = buttonImage(*this);
-    if (xpLook_) {
-        const XpFaceState state{
-            (option.state & QStyle::State_Enabled) != 0,
-            (option.state & QStyle::State_MouseOver) != 0,
-            down,
-            (option.state & QStyle::State_HasFocus) &&
-                (option.state & QStyle::State_KeyboardFocusChange),
-        };
-        drawXpFace(image, color, option.palette, state);
-    } else {
-        image.fill(Qt::transparent);
-    }
-    {
-        QStylePainter painter(&image, this);
-        // What painting on the button itself would start with.
-        painter.setLayoutDirection(layoutDirection());
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        painter.setBackground(palette().brush(backgroundRole()));
+    QStylePainter painter(this);
+    const qreal ratio = devicePixelRatio();
+    // On whole device pixels the button is put together in an image of its
+    // own size, where the caption needs no clipping data for the whole
+    // window: Qt's raster engine sets that up anew for every button that
+    // draws text on the window, in proportion to the window's height.
+    // Between device pixels, only drawing on the window itself keeps the
+    // button in step with the window's pixels.
+    if (ratio == std::trunc(ratio)) {
+        QImage& image = buttonImage(*this);
+        if (xpLook_)
+            drawXpFace(image, color, option.palette, xpFaceState(option));
+        else
+            image.fill(Qt::transparent);
+        QStylePainter imagePainter(&image, this);
+        // What painting on the button itself starts with.
+        imagePainter.setLayoutDirection(layoutDirection());
+        imagePainter.setFont(font());
+        imagePainter.setPen(palette().color(foregroundRole()));
+        imagePainter.setBackground(palette().brush(backgroundRole()));
         if (!xpLook_)
-            drawClassicFace(painter, option.rect, color, option.palette, down);
-
-        QStyleOptionButton caption = option;
-        caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        painter.drawControl(QStyle::CE_PushButtonLabel, caption);
-        // The XP look shows the focus in the face's outline, the classic
-        // look in a dotted frame.
-        if (!xpLook_ && (option.state & QStyle::State_HasFocus)) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+            drawClassicFace(imagePainter, option.rect, color, option.palette, showsDown(option));
+        drawCaption(imagePainter, option);
+        imagePainter.end();
+        painter.drawImage(QPointF(0, 0), image);
+    } else {
+        if (xpLook_) {
+            QImage face(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            face.setDevicePixelRatio(ratio);
+            drawXpFace(face, color, option.palette, xpFaceState(option));
+            painter.drawImage(QPointF(0, 0), face);
+        } else {
+            drawClassicFace(painter, option.rect, color, option.palette, showsDown(option));
         }
+        drawCaption(painter, option);
     }
-    QPainter(this).drawImage(QPointF(0, 0), image);
+    // The XP look shows the focus in the face's outline, the classic look in
+    // a dotted frame, whose dots line up with the window's pixels.
+    if (!xpLook_ && (option.state & QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void ColorButton::drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const {
+    QStyleOptionButton caption = option;
+    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_PushButtonLabel, caption);
 }
 
 void ColorButton::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QPushButton>
 
+class QStyleOptionButton;
+class QStylePainter;
+
 #include <optional>
 
 // A push button that can be drawn in the XP look and in a colour of its own.
@@ -33,6 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const;
+
     bool xpLook_ = false;
     StoredColor color_ = buttonFaceColor;
     std::optional<QColor> ownColor_;
