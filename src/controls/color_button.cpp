@@ -25,10 +25,8 @@ QStyle* lookStyle(bool xp) {
     return xp ? fusion : classic;
 }
 
-// The image a button is put together in, shared by all buttons. Drawn on a
-// device of the button's own size, the caption needs no clipping data for
-// the whole window, which Qt's raster engine would set up anew for every
-// button that draws text there, in proportion to the window's height.
+// The image a button is put together in, of its size in device pixels,
+// shared by all buttons.
 QImage& buttonImage(const QWidget& button) {
     static QImage image;
     const qreal ratio = button.devicePixelRatio();
