@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Time from starting lx to its bar being mapped, and its peak memory, for
-# 0, 100 and 1,000 entries, beside a minimal Qt program with the same window
-# (the floor). Runs on a private Xvfb.
+# Time from starting lx to the first paint of its bar, and its private
+# memory, for 10, 100, 1,000 and 5,000 entries of distinct colours, beside a
+# minimal Qt program with the same window (the floor). Runs on a private
+# Xvfb, in rounds that take every case once, so that a change in the
+# machine's load falls on all cases alike.
 #
-# usage: bench/startup.sh [RUNS]   (default 20 runs per case)
+# usage: bench/startup.sh [ROUNDS]   (default 20)
 set -euo pipefail
-runs=${1:-20}
+rounds=${1:-20}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLANYX_TESTS=OFF -DLANYX_BENCH=ON >/dev/null
-cmake --build "$build" --target lx floor wait_mapped --parallel "$(nproc)" >/dev/null
+cmake --build "$build" --target lx floor wait_painted --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -20,58 +22,70 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 mkdir -m 700 "$work/runtime"
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 
-# A settings file with n entries: shortcuts in a handful of colours, a
-# separator every 10th entry and a new column every 50th.
-colours=(-16777201 255 65280 16711680 8454143 16744576 -16777201 12632256)
+# A settings file with n entries, each of a colour of its own: a separator
+# every 10th entry, a new column every 50th, shortcuts otherwise. xp is the
+# XP look, 1 or 0.
 settings() {
-  local n=$1
-  printf '[Ansicht]\r\nFBreite=50\r\nBBreite=50\r\n[Buttons]\r\nAnzahl=%d\r\n' "$n"
+  local n=$1 xp=$2
+  printf '[Ansicht]\r\nFBreite=50\r\nBBreite=50\r\nXPStyle=%d\r\n[Buttons]\r\nAnzahl=%d\r\n' "$xp" "$n"
   for ((i = 1; i <= n; i++)); do
+    local colour=$(((i * 2654435761) & 0xFFFFFF))
     if ((i % 50 == 0)); then
       printf '[Button_%d]\r\nText=Neue Spalte\r\nLink=S_Separator\r\n' "$i"
     elif ((i % 10 == 0)); then
-      printf '[Button_%d]\r\nText=Gruppe %d\r\nLink=L_Separator\r\n' "$i" "$i"
+      printf '[Button_%d]\r\nText=Gruppe %d\r\nLink=L_Separator\r\nColor=%d\r\n' "$i" "$i" "$colour"
     else
       printf '[Button_%d]\r\nText=Eintrag %d\r\nLink=/usr/bin/true /x\r\nColor=%d\r\n' \
-        "$i" "$i" "${colours[i % ${#colours[@]}]}"
+        "$i" "$i" "$colour"
     fi
   done
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-# Prints "median-ms mean-ms median-KiB median-cpu-ms" over the runs of one
-# program.
-measure() {
-  local program=$1 out="$work/runs"
-  "$build/bench/wait_mapped" Lanyx "$program" >/dev/null # warm the caches
-  for ((r = 0; r < runs; r++)); do "$build/bench/wait_mapped" Lanyx "$program"; done >"$out"
-  echo "$(cut -d' ' -f1 "$out" | median)" \
-    "$(awk '{ sum += $1 } END { printf "%.1f", sum / NR }' "$out")" \
-    "$(cut -d' ' -f2 "$out" | median)" \
-    "$(cut -d' ' -f3 "$out" | median)"
+cases=(floor "lx 10" "lx 100" "lx 1000" "lx 5000" "lx 1000 classic")
+program() { # case -> the program to start
+  case $1 in
+  floor) echo "$build/bench/floor" ;;
+  *) echo "$work/${1// /_}/lx" ;;
+  esac
 }
-
-row() { # name median-ms mean-ms KiB cpu-ms
-  awk -v name="$1" -v ms="$2" -v mean="$3" -v kib="$4" -v cpu="$5" \
-    -v fms="$floor_ms" -v fkib="$floor_kib" -v fcpu="$floor_cpu" \
-    'BEGIN { printf "%-8s %9.1f %9.1f %9.1f %9d %7.2f %7.2f %7.2f\n",
-             name, ms, mean, cpu, kib, ms / fms, cpu / fcpu, kib / fkib }'
-}
-
-read -r floor_ms floor_mean floor_kib floor_cpu < <(measure "$build/bench/floor")
-printf '%-8s %9s %9s %9s %9s %7s %7s %7s\n' case median-ms mean-ms cpu-ms peak-KiB time-x cpu-x mem-x
-row floor "$floor_ms" "$floor_mean" "$floor_kib" "$floor_cpu"
-for n in 0 100 1000; do
-  mkdir -p "$work/$n"
-  cp "$build/src/lx" "$work/$n/lx"
-  settings "$n" >"$work/$n/lanyx.Ini"
-  read -r ms mean kib cpu < <(measure "$work/$n/lx")
-  row "lx $n" "$ms" "$mean" "$kib" "$cpu"
+for name in "${cases[@]:1}"; do
+  read -r _ n look <<<"$name"
+  folder="$work/${name// /_}"
+  mkdir -p "$folder"
+  cp "$build/src/lx" "$folder/lx"
+  settings "$n" "$([ "$look" = classic ] && echo 0 || echo 1)" >"$folder/lanyx.Ini"
 done
+
+# One line "map-ms paint-ms cpu-ms rss-KiB" per run in <case>.runs.
+for name in "${cases[@]}"; do "$build/bench/wait_painted" Lanyx "$(program "$name")" >/dev/null; done
+for ((r = 0; r < rounds; r++)); do
+  for name in "${cases[@]}"; do
+    "$build/bench/wait_painted" Lanyx "$(program "$name")" >>"$work/${name// /_}.runs"
+  done
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+column() { cut -d' ' -f"$2" "$work/${1// /_}.runs" | median; }
+
+read -r floor_paint floor_cpu floor_rss < <(echo "$(column floor 2) $(column floor 3) $(column floor 4)")
+printf '%-16s %8s %8s %8s %8s %8s %8s %8s\n' case map-ms paint-ms cpu-ms rss-KiB paint-x cpu-x rss-x
+for name in "${cases[@]}"; do
+  awk -v name="$name" -v map="$(column "$name" 1)" -v paint="$(column "$name" 2)" \
+    -v cpu="$(column "$name" 3)" -v rss="$(column "$name" 4)" \
+    -v fpaint="$floor_paint" -v fcpu="$floor_cpu" -v frss="$floor_rss" \
+    'BEGIN { printf "%-16s %8.1f %8.1f %8.1f %8d %8.2f %8.2f %8.2f\n",
+             name, map, paint, cpu, rss, paint / fpaint, cpu / fcpu, rss / frss }'
+done
+# How the start grows past 1,000 entries: the time above the floor's at
+# 5,000 entries against that at 1,000.
+awk -v p1="$(column "lx 1000" 2)" -v p5="$(column "lx 5000" 2)" \
+  -v c1="$(column "lx 1000" 3)" -v c5="$(column "lx 5000" 3)" \
+  -v fpaint="$floor_paint" -v fcpu="$floor_cpu" \
+  'BEGIN { printf "5,000 against 1,000 entries above the floor: paint %.2fx, cpu %.2fx\n",
+           (p5 - fpaint) / (p1 - fpaint), (c5 - fcpu) / (c1 - fcpu) }'

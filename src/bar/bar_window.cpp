@@ -10,44 +10,18 @@
 #include "qt_colors.h"
 #include "refusal_report.h"
 #include "screen_fit.h"
+#include "separator_panel.h"
 #include "services.h"
 #include "tool_window.h"
 #include "window_role.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMimeData>
 
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// A separator: its caption in bold on a panel of its colour. To assistive
-// tools it says that it is a separator, and is called so when it has no
-// caption.
-QLabel* separatorPanel(const QString& caption, StoredColor color, QWidget* bar) {
-    auto* panel = new QLabel(caption, bar);
-    panel->setAccessibleDescription(QStringLiteral("Separator"));
-    if (caption.isEmpty())
-        panel->setAccessibleName(QStringLiteral("Separator"));
-    panel->setTextFormat(Qt::PlainText);
-    panel->setAlignment(Qt::AlignCenter);
-    QFont bold = panel->font();
-    bold.setBold(true);
-    panel->setFont(bold);
-    if (const auto shown = toQColor(color, QApplication::palette(panel))) {
-        QPalette own = panel->palette();
-        own.setColor(QPalette::Window, *shown);
-        panel->setPalette(own);
-        panel->setAutoFillBackground(true);
-    }
-    return panel;
-}
-
-} // namespace
 
 BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
     : store_(store), placeRemembered_(std::move(placeRemembered)) {
@@ -92,6 +66,11 @@ void BarWindow::load() {
     }
     for (const StoredEntry& entry : settings.entries)
         placeEntry(entry.text, entry.link, *entry.color);
+    // Every new control has asked to be polished. Answered while the bar is
+    // hidden, no control asks the bar to lay itself out again; once it is
+    // shown, each such request would cost a look through all the requests
+    // still waiting, which grows with the square of the entries.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     askedPlace_ = fittedPlace(askedPlace_);
     move(askedPlace_);
 }
@@ -156,7 +135,7 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
     if (placed.rect) {
         QWidget* control = nullptr;
         if (kind == EntryKind::Separator) {
-            control = separatorPanel(caption, color, this);
+            control = new SeparatorPanel(caption, color, this);
         } else {
             auto* button = new ColorButton(caption, quitButton->xpLook(), this);
             connect(button, &QPushButton::clicked, this, [this, button] { openLink(button); });
@@ -166,7 +145,9 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
         }
         const BarRect& r = *placed.rect;
         control->setGeometry(r.left, r.top, r.width, r.height);
-        control->show();
+        // A hidden bar shows its controls with itself.
+        if (isVisible())
+            control->show();
     }
 
     layout_ = placed.state;

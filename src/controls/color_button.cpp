@@ -1,16 +1,18 @@
 #include "color_button.h"
 
+#include "classic_face.h"
 #include "qt_colors.h"
+#include "xp_face.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <map>
-#include <utility>
+#include <cmath>
 
 namespace {
 
@@ -23,22 +25,46 @@ QStyle* lookStyle(bool xp) {
     return xp ? fusion : classic;
 }
 
-// One palette for all buttons of one colour. The styles cache what they
-// draw by palette, so buttons that shared no palette would each be drawn
-// and cached apart, which doubles the first paint of a long bar.
-const QPalette& colorPalette(const QPalette& desktop, const QColor& button) {
-    static std::map<std::pair<qint64, QRgb>, QPalette> palettes;
-    const auto [entry, added] = palettes.try_emplace({desktop.cacheKey(), button.rgb()}, desktop);
-    if (added)
-        entry->second.setColor(QPalette::Button, button);
-    return entry->second;
+// The image a button is put together in, of its size in device pixels,
+// shared by all buttons.
+QImage& buttonImage(const QWidget& button) {
+    static QImage image;
+    const qreal ratio = button.devicePixelRatio();
+    const QSize deviceSize = button.size() * ratio;
+    if (image.size() != deviceSize || image.devicePixelRatio() != ratio) {
+        image = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+    }
+    // Text takes its size in pixels from the resolution of its device.
+    image.setDotsPerMeterX(qRound(button.logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(button.logicalDpiY() / 0.0254));
+    return image;
+}
+
+bool showsDown(const QStyleOptionButton& option) {
+    return option.state & (QStyle::State_Sunken | QStyle::State_On);
+}
+
+// What of a button's state its XP face shows.
+XpFaceState xpFaceState(const QStyleOptionButton& option) {
+    const auto state = option.state;
+    return {
+        (state & QStyle::State_Enabled) != 0,
+        (state & QStyle::State_MouseOver) != 0,
+        showsDown(option),
+        (state & QStyle::State_HasFocus) && (state & QStyle::State_KeyboardFocusChange),
+    };
 }
 
 } // namespace
 
 ColorButton::ColorButton(const QString& caption, bool xp, QWidget* parent)
-    : QPushButton(caption, parent), xpLook_(xp) {
+    : QPushButton(parent), xpLook_(xp) {
     setStyle(lookStyle(xp));
+    // Given here, not to QPushButton, the caption makes accessibility
+    // describe a ColorButton at once, instead of first a QPushButton and
+    // then, once shown, the ColorButton anew: one description per button.
+    setText(caption);
 }
 
 void ColorButton::setXpLook(bool on) {
@@ -55,19 +81,67 @@ void ColorButton::setColor(StoredColor color) {
     const QPalette desktop = QApplication::palette(this);
     const auto shown = toQColor(color, desktop);
     if (!shown || *shown == desktop.color(QPalette::Button))
-        colorPalette_.reset();
+        ownColor_.reset();
     else
-        colorPalette_ = colorPalette(desktop, *shown);
+        ownColor_ = *shown;
     update();
 }
 
+// The face is drawn here, the caption and the focus frame by the style.
 void ColorButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (colorPalette_)
-        option.palette = *colorPalette_;
-    painter.drawControl(QStyle::CE_PushButton, option);
+    const QColor color = ownColor_.value_or(option.palette.color(QPalette::Button));
+    QStylePainter painter(this);
+    const qreal ratio = devicePixelRatio();
+    // On whole device pixels the button is put together in an image of its
+    // own size, where the caption needs no clipping data for the whole
+    // window: Qt's raster engine sets that up anew for every button that
+    // draws text on the window, in proportion to the window's height.
+    // Between device pixels, only drawing on the window itself keeps the
+    // button in step with the window's pixels.
+    if (ratio == std::trunc(ratio)) {
+        QImage& image = buttonImage(*this);
+        if (xpLook_)
+            drawXpFace(image, color, option.palette, xpFaceState(option));
+        else
+            image.fill(Qt::transparent);
+        QStylePainter imagePainter(&image, this);
+        // What painting on the button itself starts with.
+        imagePainter.setLayoutDirection(layoutDirection());
+        imagePainter.setFont(font());
+        imagePainter.setPen(palette().color(foregroundRole()));
+        imagePainter.setBackground(palette().brush(backgroundRole()));
+        if (!xpLook_)
+            drawClassicFace(imagePainter, option.rect, color, option.palette, showsDown(option));
+        drawCaption(imagePainter, option);
+        imagePainter.end();
+        painter.drawImage(QPointF(0, 0), image);
+    } else {
+        if (xpLook_) {
+            QImage face(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            face.setDevicePixelRatio(ratio);
+            drawXpFace(face, color, option.palette, xpFaceState(option));
+            painter.drawImage(QPointF(0, 0), face);
+        } else {
+            drawClassicFace(painter, option.rect, color, option.palette, showsDown(option));
+        }
+        drawCaption(painter, option);
+    }
+    // The XP look shows the focus in the face's outline, the classic look in
+    // a dotted frame, whose dots line up with the window's pixels.
+    if (!xpLook_ && (option.state & QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void ColorButton::drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const {
+    QStyleOptionButton caption = option;
+    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.drawControl(QStyle::CE_PushButtonLabel, caption);
 }
 
 void ColorButton::keyPressEvent(QKeyEvent* event) {

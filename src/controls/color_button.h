@@ -2,8 +2,11 @@
 
 #include "colors.h"
 
-#include <QPalette>
+#include <QColor>
 #include <QPushButton>
+
+class QStyleOptionButton;
+class QStylePainter;
 
 #include <optional>
 
@@ -14,17 +17,17 @@ public:
     // The look is chosen at creation, as a change of style is costly.
     ColorButton(const QString& caption, bool xp, QWidget* parent);
 
-    // The XP look: on, the button is drawn in the Fusion style; off, in the
-    // classic Windows style.
+    // The XP look: on, the button is drawn as the Fusion style draws it;
+    // off, as the classic Windows style does.
     void setXpLook(bool on);
     bool xpLook() const { return xpLook_; }
 
     void setColor(StoredColor color);
     StoredColor color() const { return color_; }
 
-    // The palette the button is drawn with: its colour's, or the widget's
-    // own when it shows the desktop's button colour.
-    QPalette drawingPalette() const { return colorPalette_.value_or(palette()); }
+    // The colour the button's face is drawn in: its own, or the palette's
+    // button colour when it shows the desktop's.
+    QColor faceColor() const { return ownColor_.value_or(palette().color(QPalette::Button)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +36,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const;
+
     bool xpLook_ = false;
     StoredColor color_ = buttonFaceColor;
-    std::optional<QPalette> colorPalette_;
+    std::optional<QColor> ownColor_;
 };

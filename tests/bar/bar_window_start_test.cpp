@@ -237,14 +237,54 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->toolTip(), QStringLiteral("C:\\x.exe /min"));
     EXPECT_EQ(first->color(), 255);
-    EXPECT_EQ(first->drawingPalette().color(QPalette::Button), QColor(255, 0, 0));
+    EXPECT_EQ(first->faceColor(), QColor(255, 0, 0));
 
-    const auto* separator = qobject_cast<const QLabel*>(placed[3]);
+    auto* separator = qobject_cast<QLabel*>(placed[3]);
     ASSERT_TRUE(separator);
     EXPECT_TRUE(separator->font().bold());
     EXPECT_TRUE(separator->toolTip().isEmpty());
-    EXPECT_TRUE(separator->autoFillBackground());
-    EXPECT_EQ(separator->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_EQ(separator->grab().toImage().pixelColor(1, 1), QColor(0, 255, 0));
+}
+
+// Counts the requests to polish a widget that reach the bar or its controls.
+class PolishRequests : public QObject {
+public:
+    explicit PolishRequests(const QWidget& bar) : bar_(bar) { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::PolishRequest &&
+            (receiver == &bar_ || receiver->parent() == &bar_))
+            ++count;
+        return false;
+    }
+
+private:
+    const QWidget& bar_;
+};
+
+// The controls are polished while the bar is built, hidden, and come into
+// sight with it: none waits to be polished once the bar is shown, when each
+// would ask the shown bar to lay itself out again.
+TEST(BarStart, ControlsArePolishedHiddenAndShowWithTheBar) {
+    const BuiltBar built(std::string("[Buttons]\nAnzahl=3\n[Button_1]\nText=A\nLink=a\n"
+                                     "[Button_2]\nText=B\nLink=L_Separator\n"
+                                     "[Button_3]\nText=C\nLink=c\n"));
+    const std::vector<QWidget*> placed = built.placed();
+    ASSERT_EQ(placed.size(), 3u);
+    PolishRequests waiting(*built.bar);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(waiting.count, 0);
+    for (const QWidget* control : placed) {
+        EXPECT_TRUE(control->testAttribute(Qt::WA_WState_Polished))
+            << describe(control).toStdString();
+        EXPECT_FALSE(control->isVisible()) << describe(control).toStdString();
+    }
+
+    built.bar->show();
+    for (const QWidget* control : placed)
+        EXPECT_TRUE(control->isVisible()) << describe(control).toStdString();
 }
 
 TEST(BarStart, AnEntryAddedToTheShownBarShowsAtOnce) {

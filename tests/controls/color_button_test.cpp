@@ -20,7 +20,8 @@ TEST(ColorButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
         QColor shown;
     };
     const std::vector<Case> cases{
-        {"plain colour, red in the lowest byte", buttonFaceColor, 0x00FF8040, QColor(0x40, 0x80, 0xFF)},
+        {"plain colour, red in the lowest byte", buttonFaceColor, 0x00FF8040,
+         QColor(0x40, 0x80, 0xFF)},
         {"button face after a colour", 255, buttonFaceColor, face},
         {"no colour keeps the style's after a colour", 255, noColor, face},
     };
@@ -30,7 +31,7 @@ TEST(ColorButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
         button.setColor(c.before);
         button.setColor(c.color);
         EXPECT_EQ(button.color(), c.color);
-        EXPECT_EQ(button.drawingPalette().color(QPalette::Button), c.shown);
+        EXPECT_EQ(button.faceColor(), c.shown);
     }
 }
 
@@ -54,22 +55,26 @@ TEST(ColorButton, TheLookSwitchesBetweenTwoSharedStyles) {
     EXPECT_EQ(first.style(), second.style());
 }
 
-// Buttons of one colour are drawn with one palette, so the style caches
-// their look once; and the colour is what the button paints.
-TEST(ColorButton, ButtonsOfOneColourShareTheirPaletteAndPaintIt) {
-    ColorButton first(QStringLiteral("A"), false, nullptr);
-    ColorButton second(QStringLiteral("B"), false, nullptr);
-    ColorButton other(QStringLiteral("C"), false, nullptr);
-    first.setColor(255);
-    second.setColor(255);
-    other.setColor(0x00FF0000);
-
-    EXPECT_EQ(first.drawingPalette().cacheKey(), second.drawingPalette().cacheKey());
-    EXPECT_NE(first.drawingPalette().cacheKey(), other.drawingPalette().cacheKey());
-
-    first.resize(60, 20);
-    const QImage drawn = first.grab().toImage();
-    EXPECT_EQ(drawn.pixelColor(5, 10), QColor(255, 0, 0));
+// The face is drawn in the button's colour: plainly in the classic look,
+// and in the XP look as a gradient lightened from it, half way down in the
+// colour that Qt's Fusion style gives a red button there.
+TEST(ColorButton, TheFaceIsDrawnInTheButtonsColour) {
+    struct Case {
+        const char* name;
+        bool xp;
+        QColor middle;
+    };
+    const std::vector<Case> cases{
+        {"classic look", false, QColor(255, 0, 0)},
+        {"XP look", true, QColor(0xFC, 0x71, 0x71)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColorButton button(QStringLiteral("A"), c.xp, nullptr);
+        button.setColor(255);
+        button.resize(60, 20);
+        EXPECT_EQ(button.grab().toImage().pixelColor(5, 10), c.middle);
+    }
 }
 
 TEST(ColorButton, EnterAndSpaceClickIt) {

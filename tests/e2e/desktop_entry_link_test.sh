@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Clicks links to desktop entries: one by its name, found in the user's
 # application folder, one by its path; each starts the entry's application
-# with the link's further words as its files.
+# with the link's further words as its files. GIO, which starts them, is
+# loaded by the first start and not with the bar.
 set -euo pipefail
 lx=$1
 name="desktop entry link test"
@@ -31,6 +32,8 @@ printf '%s\r\n' '[Ansicht]' 'Position=1' 'FBreite=80' 'BBreite=80' \
 start_x
 XDG_DATA_HOME="$work/share" start "$work/lx"
 bar=$(wait_window Lanyx) || fail "no bar window appeared"
+lx_pid=$last_pid
+! grep -q libgio "/proc/$lx_pid/maps" || fail "GIO was loaded before an entry was started"
 
 # Rows at tops 3 and 23.
 click "$bar" 40 13
@@ -40,4 +43,5 @@ for _ in $(seq 100); do [ -e "$work/by-name" ] && [ -e "$work/by-path" ] && brea
   fail "the entry found by name got: $(cat "$work/by-name" 2>/dev/null)"
 [ "$(cat "$work/by-path" 2>/dev/null)" = "$(printf '%s\n' /daten/a.txt '/daten/b c.txt')" ] ||
   fail "the entry given by path got: $(cat "$work/by-path" 2>/dev/null)"
+grep -q libgio "/proc/$lx_pid/maps" || fail "GIO is not loaded after the entries were started"
 echo "desktop entry link test passed"

@@ -1,0 +1,220 @@
+// Starts a program on the X display and prints, on one line, for its
+// top-level window with the given name:
+//
+//   map-ms paint-ms cpu-ms rss-anon-KiB
+//
+// - the milliseconds from the start until the window is mapped;
+// - the milliseconds until its first paint: the first image the program
+//   sends to the window that is not of one colour, seen through the DAMAGE
+//   extension, so that a server's clearing of the background does not count;
+// - the processor time the program has used by then (all its threads),
+//   which a busy machine disturbs less than the wall clock;
+// - its private memory (RssAnon) shortly after the paint.
+//
+// The program is ended then. Meant for a private server without a window
+// manager, where a program's top-level windows are children of the root.
+//
+// usage: wait_painted NAME PROGRAM [ARGUMENT...]
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <dirent.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T> Reply<T> owned(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
+
+std::string windowName(xcb_connection_t* connection, xcb_window_t window) {
+    const auto reply =
+        owned(xcb_get_property_reply(connection,
+                                     xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME,
+                                                      XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                     nullptr));
+    if (!reply)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       xcb_get_property_value_length(reply.get()));
+}
+
+// Whether the part of the window on the screen shows more than one colour:
+// a painted bar does, a cleared background does not. The server gives no
+// image of what lies beyond the screen's edge.
+bool showsMoreThanOneColour(xcb_connection_t* connection, const xcb_screen_t& screen,
+                            xcb_window_t window) {
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const auto place = owned(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, screen.root, 0, 0), nullptr));
+    if (!geometry || !place)
+        return false;
+    const int left = std::max(0, -place->dst_x);
+    const int top = std::max(0, -place->dst_y);
+    const int right = std::min<int>(geometry->width, screen.width_in_pixels - place->dst_x);
+    const int bottom = std::min<int>(geometry->height, screen.height_in_pixels - place->dst_y);
+    if (right <= left || bottom <= top)
+        return false;
+    const auto image =
+        owned(xcb_get_image_reply(connection,
+                                  xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left,
+                                                top, right - left, bottom - top, ~0u),
+                                  nullptr));
+    if (!image)
+        return false;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+    const int count = xcb_get_image_data_length(image.get()) / 4;
+    for (int i = 1; i < count; ++i)
+        if ((pixels[i] & 0xFFFFFF) != (pixels[0] & 0xFFFFFF))
+            return true;
+    return false;
+}
+
+// Processor time of all the process's threads in milliseconds.
+double processorMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (!folder)
+        return -1;
+    double ns = 0;
+    while (const dirent* task = readdir(folder)) {
+        if (task->d_name[0] == '.')
+            continue;
+        std::ifstream stat(tasks + "/" + task->d_name + "/schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu)
+            ns += onCpu;
+    }
+    closedir(folder);
+    return ns / 1e6;
+}
+
+long rssAnonKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("RssAnon:", 0) == 0) {
+            std::istringstream value(line.substr(8));
+            long kib = -1;
+            value >> kib;
+            return kib;
+        }
+    }
+    return -1;
+}
+
+bool ended(pid_t child) {
+    return waitpid(child, nullptr, WNOHANG) == child;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s NAME PROGRAM [ARGUMENT...]\n", argv[0]);
+        return 2;
+    }
+    const std::string wanted = argv[1];
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
+                                             nullptr));
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t root = screen.root;
+    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
+    // A round trip: the server watches the root before the program starts.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execv(argv[2], argv + 2);
+        _exit(127);
+    }
+
+    // Every top-level window is watched from its creation: by the time the
+    // map is seen the program may already have painted.
+    xcb_window_t shown = XCB_NONE;
+    double mapMs = -1;
+    double paintMs = -1;
+    double cpuMs = -1;
+    pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (paintMs < 0 && msSince(start) < 60000) {
+        while (auto* event = xcb_poll_for_event(connection)) {
+            const int type = event->response_type & 0x7F;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            } else if (type == XCB_MAP_NOTIFY && shown == XCB_NONE) {
+                const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                if (windowName(connection, mapped->window) == wanted) {
+                    mapMs = msSince(start);
+                    shown = mapped->window;
+                }
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && shown != XCB_NONE) {
+                const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                const double at = msSince(start);
+                const double cpu = processorMs(child);
+                if (damaged->drawable == shown &&
+                    showsMoreThanOneColour(connection, screen, shown)) {
+                    paintMs = at;
+                    cpuMs = cpu;
+                }
+            }
+            std::free(event);
+            if (paintMs >= 0)
+                break;
+        }
+        xcb_flush(connection);
+        if (xcb_connection_has_error(connection) || ended(child))
+            break;
+        if (paintMs < 0)
+            poll(&readable, 1, 20);
+    }
+    if (paintMs < 0) {
+        std::fprintf(stderr, "%s painted no window named %s\n", argv[2], argv[1]);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        return 1;
+    }
+    // Memory is read once the program has settled after its paint.
+    usleep(200 * 1000);
+    const long rss = rssAnonKiB(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    std::printf("%.1f %.1f %.1f %ld\n", mapMs, paintMs, cpuMs, rss);
+    xcb_disconnect(connection);
+    return 0;
+}
