@@ -10,39 +10,55 @@
 #include <QCoreApplication>
 
 ProgramWindows::ProgramWindows() : store_(platform::settingsPath) {
-    bar_ = std::make_unique<BarWindow>(store_, [this] { return options_->remembersPlace(); });
+    bar_ = std::make_unique<BarWindow>(store_, [this] { return remembersPlace(); });
     platform::keepOffTaskbar(*bar_);
     bar_->load();
     bar_->show();
 
-    options_ = std::make_unique<OptionsWindow>(store_, [this] { return bar_->pos(); });
-    platform::keepOffTaskbar(*options_);
-    options_->load();
-
-    QObject::connect(bar_.get(), &BarWindow::optionsRequested, options_.get(),
+    QObject::connect(bar_.get(), &BarWindow::optionsRequested, bar_.get(),
                      [this] { showOptions(); });
-    QObject::connect(options_.get(), &OptionsWindow::entryAdded, bar_.get(),
-                     &BarWindow::showAddedEntry);
-    QObject::connect(bar_.get(), &BarWindow::entriesAdded, options_.get(),
-                     &OptionsWindow::refreshList);
-    QObject::connect(options_.get(), &OptionsWindow::restartRequested, options_.get(),
-                     [this] { restart(); });
+    QObject::connect(bar_.get(), &BarWindow::entriesAdded, bar_.get(), [this] {
+        if (options_)
+            options_->refreshList();
+    });
+}
+
+// The options window, with a list as long as the bar, is made when it is
+// first asked for: made at start it would hold back the bar's first paint.
+OptionsWindow& ProgramWindows::options() {
+    if (!options_) {
+        options_ = std::make_unique<OptionsWindow>(store_, [this] { return bar_->pos(); });
+        platform::keepOffTaskbar(*options_);
+        options_->load();
+        QObject::connect(options_.get(), &OptionsWindow::entryAdded, bar_.get(),
+                         &BarWindow::showAddedEntry);
+        QObject::connect(options_.get(), &OptionsWindow::restartRequested, options_.get(),
+                         [this] { restart(); });
+    }
+    return *options_;
+}
+
+// The choice as it stands in the options window, saved or not; the stored
+// one while the window has not been made.
+bool ProgramWindows::remembersPlace() const {
+    return options_ ? options_->remembersPlace() : store_.programOptions().rememberPlace;
 }
 
 // Left to the window manager, the options window may open over the bar and
 // keep "Beenden" out of reach, so it first opens beside the bar. Its frame
 // is not known before it is shown; the bar's, of the same kind, stands in.
 void ProgramWindows::showOptions() {
+    OptionsWindow& window = options();
     if (!optionsShownBefore_ && platformKnowsWindowPlace()) {
         const QRect bar = bar_->frameGeometry();
         const QSize frame = bar.size() - bar_->size();
-        const QSize outer = options_->size() + frame;
+        const QSize outer = window.size() + frame;
         const ScreenPoint place = placeBeside({bar.x(), bar.y(), bar.width(), bar.height()},
                                               {outer.width(), outer.height()}, currentScreens());
-        options_->move(place.x, place.y);
+        window.move(place.x, place.y);
     }
     optionsShownBefore_ = true;
-    options_->show();
+    window.show();
 }
 
 // Ending without a new bar would leave the user with nothing on screen, so a

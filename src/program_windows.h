@@ -13,10 +13,12 @@ public:
     ProgramWindows();
 
     BarWindow& bar() { return *bar_; }
-    OptionsWindow& options() { return *options_; }
+    // Made on first use.
+    OptionsWindow& options();
 
 private:
     void showOptions();
+    bool remembersPlace() const;
     void restart();
 
     EntryStore store_;

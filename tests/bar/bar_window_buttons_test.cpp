@@ -67,6 +67,26 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
     }
 }
 
+// The options window is made on first use; until then "Beenden" follows the
+// choice stored in the file.
+TEST(BarButtons, BeendenFollowsTheStoredChoiceBeforeTheOptionsWindowIsMade) {
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "stored ticked" : "stored unticked");
+        const std::string settings =
+            std::string("[Ansicht]\r\nPosition=") + (stored ? "1" : "0") + "\r\n" + storedPlace;
+        FakeServices fake;
+        fake.writeSettings(settings);
+        ProgramWindows windows;
+        windows.bar().move(320, 140);
+        controls(windows.bar()).quitButton->click();
+
+        EXPECT_FALSE(windows.bar().isVisible());
+        const IniFile ini(fake.settingsFile());
+        EXPECT_EQ(ini.readText(keys::left, {}), stored ? QStringLiteral("320") : QStringLiteral("1"));
+        EXPECT_EQ(ini.readText(keys::top, {}), stored ? QStringLiteral("140") : QStringLiteral("2"));
+    }
+}
+
 TEST(BarButtons, BeendenUntickedCreatesNoFile) {
     ShownBar shown;
     controls(*shown.options).rememberPlaceCheck->setChecked(false);
