@@ -64,8 +64,10 @@ void BarWindow::load() {
         button->setXpLook(settings.xpLook);
         button->resize(width(), button->height());
     }
+    frame_ = {optionsButton->y(), aboutButton->y(), quitButton->y(), width(), height()};
     for (const StoredEntry& entry : settings.entries)
         placeEntry(entry.text, entry.link, *entry.color);
+    placeFixedButtons();
     // Every new control has asked to be polished. Answered while the bar is
     // hidden, no control asks the bar to lay itself out again; once it is
     // shown, each such request would cost a look through all the requests
@@ -125,12 +127,12 @@ void BarWindow::savePlaceAndQuit() {
 
 void BarWindow::showAddedEntry(const QString& caption, const QString& link) {
     placeEntry(caption, link, buttonFaceColor);
+    placeFixedButtons();
 }
 
 void BarWindow::placeEntry(const QString& caption, const QString& link, StoredColor color) {
     const EntryKind kind = entryKind(link);
-    const BarFrame frame{optionsButton->y(), aboutButton->y(), quitButton->y(), width(), height()};
-    const BarPlacement placed = placeBarEntry(kind, layout_, frame);
+    const BarPlacement placed = placeBarEntry(kind, layout_, frame_);
 
     if (placed.rect) {
         QWidget* control = nullptr;
@@ -152,10 +154,14 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
 
     layout_ = placed.state;
     ++layout_.nextEntry;
-    setFixedSize(placed.frame.clientWidth, placed.frame.clientHeight);
-    optionsButton->setGeometry(0, placed.frame.optionsTop, width(), optionsButton->height());
-    aboutButton->setGeometry(0, placed.frame.aboutTop, width(), aboutButton->height());
-    quitButton->setGeometry(0, placed.frame.quitTop, width(), quitButton->height());
+    frame_ = placed.frame;
+}
+
+void BarWindow::placeFixedButtons() {
+    setFixedSize(frame_.clientWidth, frame_.clientHeight);
+    optionsButton->setGeometry(0, frame_.optionsTop, width(), optionsButton->height());
+    aboutButton->setGeometry(0, frame_.aboutTop, width(), aboutButton->height());
+    quitButton->setGeometry(0, frame_.quitTop, width(), quitButton->height());
 }
 
 void BarWindow::openLink(const QAbstractButton* button) {

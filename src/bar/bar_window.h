@@ -49,8 +49,11 @@ private slots:
     void savePlaceAndQuit();
 
 private:
-    // Places one entry at the next row and moves the fixed buttons below it.
+    // Places one entry at the next row; the fixed buttons follow with
+    // placeFixedButtons, once for a whole list of entries.
     void placeEntry(const QString& caption, const QString& link, StoredColor color);
+    // Sizes the bar to its frame and moves the fixed buttons below the entries.
+    void placeFixedButtons();
     void openLink(const QAbstractButton* button);
     // Adds entries to the file in one operation and places them.
     void addDropped(const std::vector<StoredEntry>& entries);
@@ -59,6 +62,7 @@ private:
     EntryStore& store_;
     std::function<bool()> placeRemembered_;
     BarState layout_;
+    BarFrame frame_;
     // Where the bar asked to stand, which the window manager may not have
     // granted yet.
     QPoint askedPlace_;
