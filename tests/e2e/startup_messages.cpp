@@ -24,8 +24,10 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 
 int main() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection))
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
         return 1;
+    }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
@@ -54,5 +56,6 @@ int main() {
         }
         std::free(event);
     }
+    xcb_disconnect(connection);
     return 0;
 }
