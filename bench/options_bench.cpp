@@ -49,7 +49,7 @@ void writeSettled(const std::string& path, const std::string& bytes) {
 
 // The bar and the options window on a file of state.range(0) entries; each
 // iteration puts the file back, reloads the list, selects row and clicks.
-void clickOnFreshFile(benchmark::State& state, ColorButton* OptionsWindow::*button, int row) {
+void clickOnFreshFile(benchmark::State& state, ColorButton* OptionsControls::*button, int row) {
     QTemporaryDir dir;
     BenchServices services;
     services.folder = dir.path().toStdString();
@@ -64,13 +64,14 @@ void clickOnFreshFile(benchmark::State& state, ColorButton* OptionsWindow::*butt
         for (auto _ : state) {
             state.PauseTiming();
             writeSettled(path, bytes);
-            options.reload();
+            options.refreshList();
             if (row >= 0)
                 controls(options).entryList->setCurrentRow(row);
             controls(options).captionEdit->setText(QStringLiteral("Neu"));
+            ColorButton* const clicked = controls(options).*button;
             state.ResumeTiming();
 
-            (options.*button)->click();
+            clicked->click();
         }
     }
     if (services.reports != 0)
@@ -79,18 +80,18 @@ void clickOnFreshFile(benchmark::State& state, ColorButton* OptionsWindow::*butt
 }
 
 void DeleteFirstEntry(benchmark::State& state) {
-    clickOnFreshFile(state, &OptionsWindow::deleteButton, 0);
+    clickOnFreshFile(state, &OptionsControls::deleteButton, 0);
 }
 BENCHMARK(DeleteFirstEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void MoveEntryDown(benchmark::State& state) {
-    clickOnFreshFile(state, &OptionsWindow::moveDownButton, static_cast<int>(state.range(0)) / 2);
+    clickOnFreshFile(state, &OptionsControls::moveDownButton, static_cast<int>(state.range(0)) / 2);
 }
 BENCHMARK(MoveEntryDown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The list takes 10,000 entries at most, so the larger file has one less.
 void AddEntry(benchmark::State& state) {
-    clickOnFreshFile(state, &OptionsWindow::addEntryButton, -1);
+    clickOnFreshFile(state, &OptionsControls::addEntryButton, -1);
 }
 BENCHMARK(AddEntry)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
 
