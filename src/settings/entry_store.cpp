@@ -146,48 +146,38 @@ StoredEntry EntryStore::entry(int number) const {
 }
 
 OperationResult EntryStore::add(const StoredEntry& entry) {
-    if (entry.text.isEmpty())
-        return refused(Refusal::CaptionMissing);
-    return addAtEnd(entry);
+    return addEntries({entry});
 }
 
 OperationResult EntryStore::addEntries(const std::vector<StoredEntry>& entries) {
     if (entries.empty())
         return {};
-    for (const StoredEntry& entry : entries) {
+    for (const StoredEntry& entry : entries)
         if (entry.text.isEmpty())
             return refused(Refusal::CaptionMissing);
+    return addAtEnd(entries);
+}
+
+// Separators and column breaks carry no colour of their own, so none is
+// written.
+OperationResult EntryStore::addSeparator(const QString& caption) {
+    return addAtEnd({{caption, SeparatorLink, std::nullopt}});
+}
+
+OperationResult EntryStore::addColumnBreak() {
+    return addAtEnd({{ColumnBreakText, ColumnBreakLink, std::nullopt}});
+}
+
+OperationResult EntryStore::addAtEnd(const std::vector<StoredEntry>& entries) {
+    for (const StoredEntry& entry : entries)
         if (!readsBackWhole(entry))
             return refused(Refusal::TextTooLong);
-    }
     return writing([&] {
         IniFile ini(settingsPath_());
         const std::int32_t count = ini.readInteger(keys::entryCount, 0);
         if (auto refusal = beyondList(count))
             return *refusal;
         return appended(ini, placedEntryCount(count), entries);
-    });
-}
-
-// Separators and column breaks carry no colour of their own, so none is
-// written.
-OperationResult EntryStore::addSeparator(const QString& caption) {
-    return addAtEnd({caption, SeparatorLink, std::nullopt});
-}
-
-OperationResult EntryStore::addColumnBreak() {
-    return addAtEnd({ColumnBreakText, ColumnBreakLink, std::nullopt});
-}
-
-OperationResult EntryStore::addAtEnd(const StoredEntry& entry) {
-    if (!readsBackWhole(entry))
-        return refused(Refusal::TextTooLong);
-    return writing([&] {
-        IniFile ini(settingsPath_());
-        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
-        if (auto refusal = beyondList(count))
-            return *refusal;
-        return appended(ini, placedEntryCount(count), {entry});
     });
 }
 

@@ -83,8 +83,9 @@ public:
     // counts, so that one added by hand or by another instance since the
     // options list was filled keeps its place.
     OperationResult add(const StoredEntry& entry);
-    // Adds entries in one access, after the entries the file holds; refused
-    // whole when one has no caption or they do not all fit.
+    // Adds entries in one access, numbered as add numbers one. Refused whole
+    // when one has no caption or a text that the file would give back cut,
+    // or when they do not all fit.
     OperationResult addEntries(const std::vector<StoredEntry>& entries);
     OperationResult addSeparator(const QString& caption);
     OperationResult addColumnBreak();
@@ -98,7 +99,7 @@ public:
     OperationResult savePlace(QPoint place);
 
 private:
-    OperationResult addAtEnd(const StoredEntry& entry);
+    OperationResult addAtEnd(const std::vector<StoredEntry>& entries);
     OperationResult move(int number, int step);
 
     std::function<std::string()> settingsPath_;

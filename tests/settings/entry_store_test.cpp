@@ -155,6 +155,12 @@ TEST_F(EntryStoreTest, EntriesAddedTogetherLandWholeOrNotAtAll) {
          Refusal::CaptionMissing,
          0,
          letteredEntries(1, "A")},
+        {"one with a link the file would give back cut",
+         letteredEntries(1, "A"),
+         {neu, {u"Lang"_qs, QString(2048, u'x'), 255}},
+         Refusal::TextTooLong,
+         0,
+         letteredEntries(1, "A")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
