@@ -14,7 +14,7 @@ class QStylePainter;
 class ColorButton : public QPushButton {
     Q_OBJECT
 public:
-    // The look is chosen at creation, as a change of style is costly.
+    // Given the look at once, a bar's buttons are not restyled after creation.
     ColorButton(const QString& caption, bool xp, QWidget* parent);
 
     // The XP look: on, the button is drawn as the Fusion style draws it;
