@@ -202,7 +202,8 @@ void BarWindow::addDropped(const std::vector<StoredEntry>& entries) {
     if (!result.done())
         return;
     for (const StoredEntry& entry : entries)
-        showAddedEntry(entry.text, entry.link);
+        placeEntry(entry.text, entry.link, buttonFaceColor);
+    placeFixedButtons();
     emit entriesAdded();
 }
 

@@ -1,15 +1,14 @@
 #include "window_beside.h"
 
 #include "int32_range.h"
+#include "spans.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 
 namespace {
 
-// A span on one axis, computed wide: the owner may stand anywhere in the
-// 32-bit range.
+// A span on one axis.
 struct Span {
     std::int64_t start;
     std::int64_t length;
@@ -18,15 +17,11 @@ struct Span {
 };
 
 std::int64_t shared(Span a, Span b) {
-    return std::max<std::int64_t>(std::min(a.end(), b.end()) - std::max(a.start, b.start), 0);
+    return overlap(a.start, a.length, b.start, b.length);
 }
 
-// The start of a span of length moved the shortest way into area; a span
-// longer than the area starts where the area does.
 std::int64_t within(std::int64_t start, std::int64_t length, Span area) {
-    if (length > area.length)
-        return area.start;
-    return std::clamp(start, area.start, area.end() - length);
+    return startWithin(start, length, area.start, area.length);
 }
 
 } // namespace

@@ -8,24 +8,21 @@ void EntryList::setKeyboardRow(int row) {
     selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
 }
 
-bool EntryList::onItem(const QMouseEvent* event) const {
-    return indexAt(event->position().toPoint()).isValid();
+bool EntryList::takesPress(const QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return false;
+    ignoringLeftPress_ = !indexAt(event->position().toPoint()).isValid();
+    return !ignoringLeftPress_;
 }
 
 void EntryList::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    ignoringLeftPress_ = !onItem(event);
-    if (!ignoringLeftPress_)
+    if (takesPress(event))
         QListWidget::mousePressEvent(event);
 }
 
 // Qt takes a double click off the items for a press there.
 void EntryList::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    ignoringLeftPress_ = !onItem(event);
-    if (!ignoringLeftPress_)
+    if (takesPress(event))
         QListWidget::mouseDoubleClickEvent(event);
 }
 

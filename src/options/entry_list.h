@@ -23,7 +23,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool onItem(const QMouseEvent* event) const;
+    // Whether a press or double click is a left one on an item; one off the
+    // items starts a press that is ignored.
+    bool takesPress(const QMouseEvent* event);
 
     // A left press off the items: its moves and its release are ignored too.
     bool ignoringLeftPress_ = false;
