@@ -5,6 +5,7 @@
 #include "list_items.h"
 #include "options_controls.h"
 #include "program_windows.h"
+#include "settings_text.h"
 
 #include <QTest>
 
@@ -14,17 +15,6 @@
 #include <string>
 
 namespace {
-
-// The file as the writer keeps it: every line ends in CRLF.
-std::string crlf(std::string text) {
-    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
-        text.insert(at, 1, '\r');
-    return text;
-}
-
-const std::string twoShortcuts = crlf("[Buttons]\nAnzahl=2\n"
-                                      "[Button_1]\nText=A\nLink=a\nColor=-16777201\n"
-                                      "[Button_2]\nText=B\nLink=b\nColor=-16777201\n");
 
 // An entry as the file holds it after an add that left the colour as it was.
 std::string storedEntry(int n, const QString& caption, const QString& link) {
