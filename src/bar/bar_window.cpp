@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMimeData>
+#include <QWindow>
 
 #include <cstdint>
 #include <utility>
@@ -91,19 +92,40 @@ QPoint BarWindow::fittedPlace(QPoint place) const {
 
 void BarWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    // A window manager's frame is known only once it has framed the shown
-    // bar; its title bar would push the fixed buttons of a bar that just
-    // fits below the screen's edge, so the bar is fitted again, once. It is
-    // the place the bar asked for that is fitted: until the manager has
-    // placed the frame, the bar may be told of a passing one, such as the
-    // frame's corner at 0,0, and fitting that would move the bar there.
-    if (!fittedInFrame_ && frameGeometry().size() != size()) {
-        fittedInFrame_ = true;
-        const QPoint fitted = fittedPlace(askedPlace_);
-        if (fitted != askedPlace_) {
-            askedPlace_ = fitted;
-            move(askedPlace_);
-        }
+    fitInFrame();
+}
+
+// The frame may also become known without a move; it is known by the time
+// the window manager shows the bar.
+void BarWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!fittedInFrame_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool BarWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        fitInFrame();
+        if (fittedInFrame_)
+            watched->removeEventFilter(this);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A window manager's frame is known only once it has framed the shown bar;
+// its title bar would push the fixed buttons of a bar that just fits below
+// the screen's edge, so the bar is fitted again, once. It is the place the
+// bar asked for that is fitted: until the manager has placed the frame, the
+// bar may be told of a passing one, such as the frame's corner at 0,0, and
+// fitting that would move the bar there.
+void BarWindow::fitInFrame() {
+    if (fittedInFrame_ || frameGeometry().size() == size())
+        return;
+    fittedInFrame_ = true;
+    const QPoint fitted = fittedPlace(askedPlace_);
+    if (fitted != askedPlace_) {
+        askedPlace_ = fitted;
+        move(askedPlace_);
     }
 }
 

@@ -38,6 +38,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Dropped files, folders, desktop entries and addresses are added as
     // entries at the end of the list.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -58,6 +60,8 @@ private:
     // Adds entries to the file in one operation and places them.
     void addDropped(const std::vector<StoredEntry>& entries);
     QPoint fittedPlace(QPoint place) const;
+    // Fits the place asked for once the window manager's frame is known.
+    void fitInFrame();
 
     EntryStore& store_;
     std::function<bool()> placeRemembered_;
