@@ -27,7 +27,7 @@ ProgramWindows::ProgramWindows() : store_(platform::settingsPath) {
 // first asked for: made at start it would hold back the bar's first paint.
 OptionsWindow& ProgramWindows::options() {
     if (!options_) {
-        options_ = std::make_unique<OptionsWindow>(store_, [this] { return bar_->pos(); });
+        options_ = std::make_unique<OptionsWindow>(store_, [this] { return bar_->outerGeometry().topLeft(); });
         platform::keepOffTaskbar(*options_);
         options_->load();
         QObject::connect(options_.get(), &OptionsWindow::entryAdded, bar_.get(),
@@ -50,7 +50,7 @@ bool ProgramWindows::remembersPlace() const {
 void ProgramWindows::showOptions() {
     OptionsWindow& window = options();
     if (!optionsShownBefore_ && platformKnowsWindowPlace()) {
-        const QRect bar = bar_->frameGeometry();
+        const QRect bar = bar_->outerGeometry();
         const QSize frame = bar.size() - bar_->size();
         const QSize outer = window.size() + frame;
         const ScreenPoint place = placeBeside({bar.x(), bar.y(), bar.width(), bar.height()},

@@ -83,11 +83,15 @@ void BarWindow::load() {
 // reach, with no way back but a text editor. Only the window moves; the
 // stored place stays until it is saved again.
 QPoint BarWindow::fittedPlace(QPoint place) const {
-    const QSize outer = frameGeometry().size();
+    const QSize outer = outerGeometry().size();
     const ScreenPoint fitted =
         reachablePlace({place.x(), place.y(), outer.width(), outer.height()}, currentScreens(),
                        {EntryStore::defaultPlace().x(), EntryStore::defaultPlace().y()});
     return {fitted.x, fitted.y};
+}
+
+QRect BarWindow::outerGeometry() const {
+    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
 }
 
 void BarWindow::moveEvent(QMoveEvent* event) {
@@ -119,7 +123,7 @@ bool BarWindow::eventFilter(QObject* watched, QEvent* event) {
 // bar may be told of a passing one, such as the frame's corner at 0,0, and
 // fitting that would move the bar there.
 void BarWindow::fitInFrame() {
-    if (fittedInFrame_ || frameGeometry().size() == size())
+    if (fittedInFrame_ || outerGeometry().size() == size())
         return;
     fittedInFrame_ = true;
     const QPoint fitted = fittedPlace(askedPlace_);
@@ -138,7 +142,7 @@ void BarWindow::savePlaceAndQuit() {
     // What counts is the choice as it stands now, saved or not. A place the
     // platform cannot tell would overwrite the stored one.
     if (placeRemembered_() && platformKnowsWindowPlace()) {
-        const OperationResult result = store_.savePlace(pos());
+        const OperationResult result = store_.savePlace(outerGeometry().topLeft());
         // The user asked to quit, and nothing but the place is lost: staying
         // would leave no way to end the program with its own button.
         if (!result.done())

@@ -25,6 +25,11 @@ public:
     // control per stored entry.
     void load();
 
+    // The bar with the window manager's frame as the window system tells it
+    // now. QWidget's own frame geometry is refreshed only by a move or a
+    // resize, and misses a frame the window manager added after the last one.
+    QRect outerGeometry() const;
+
 public slots:
     // An entry just added to the file shows at once, in the face colour; its
     // stored colour shows once the bar is next built from the file.

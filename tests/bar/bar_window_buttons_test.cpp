@@ -53,6 +53,9 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
         ShownBar shown(storedPlace);
         controls(*shown.options).rememberPlaceCheck->setChecked(c.ticked);
         shown.bar->move(c.place);
+        // Where the window system says the frame stands; the offscreen
+        // platform keeps a frame's corner off negative coordinates.
+        const QPoint framed = shown.bar->outerGeometry().topLeft();
         controls(*shown.bar).quitButton->click();
 
         EXPECT_FALSE(shown.bar->isVisible());
@@ -62,8 +65,9 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
             continue;
         }
         const IniFile ini(shown.fake.settingsFile());
-        EXPECT_EQ(ini.readText(keys::left, {}), QString::number(c.place.x()));
-        EXPECT_EQ(ini.readText(keys::top, {}), QString::number(c.place.y()));
+        EXPECT_EQ(ini.readText(keys::left, {}), QString::number(framed.x()));
+        EXPECT_EQ(ini.readText(keys::top, {}), QString::number(framed.y()));
+        EXPECT_LE((framed - c.place).manhattanLength(), 4);
     }
 }
 
