@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Time from starting lx to the first paint of its bar, and its private
 # memory, for 10, 100, 1,000 and 5,000 entries of distinct colours, beside a
-# minimal Qt program with the same window (the floor). Runs on a private
-# Xvfb, in rounds that take every case once, so that a change in the
-# machine's load falls on all cases alike.
+# minimal Qt program with the same window (the floor), also at the size of
+# the bar of 1,000 entries. Runs on a private Xvfb, in rounds that take
+# every case once, so that a change in the machine's load falls on all
+# cases alike.
 #
 # usage: bench/startup.sh [ROUNDS]   (default 20)
 set -euo pipefail
@@ -47,14 +48,23 @@ settings() {
   done
 }
 
-cases=(floor "lx 10" "lx 100" "lx 1000" "lx 5000" "lx 1000 classic")
-program() { # case -> the program to start
+# "floor 1000" is the floor's window at the size of the bar of 1,000
+# entries: what of that bar's time its size alone costs.
+cases=(floor "floor 1000" "lx 10" "lx 100" "lx 1000" "lx 5000" "lx 1000 classic")
+program() { # case -> the program to start and its arguments, one a line
   case $1 in
   floor) echo "$build/bench/floor" ;;
+  "floor 1000") printf '%s\n%s\n' "$build/bench/floor" "$bar_size" ;;
   *) echo "$work/${1// /_}/lx" ;;
   esac
 }
-for name in "${cases[@]:1}"; do
+run() { # case -> one line of wait_painted
+  local command
+  mapfile -t command < <(program "$1")
+  "$build/bench/wait_painted" Lanyx "${command[@]}"
+}
+for name in "${cases[@]}"; do
+  [[ $name == floor* ]] && continue
   read -r _ n look <<<"$name"
   folder="$work/${name// /_}"
   mkdir -p "$folder"
@@ -62,12 +72,12 @@ for name in "${cases[@]:1}"; do
   settings "$n" "$([ "$look" = classic ] && echo 0 || echo 1)" >"$folder/lanyx.Ini"
 done
 
-# One line "map-ms paint-ms cpu-ms rss-KiB" per run in <case>.runs.
-for name in "${cases[@]}"; do "$build/bench/wait_painted" Lanyx "$(program "$name")" >/dev/null; done
+# One line "map-ms paint-ms cpu-ms rss-KiB width height" per run in
+# <case>.runs, after a round that warms the caches and measures the bar.
+bar_size=$(run "lx 1000" | awk '{ print $5 "x" $6 }')
+for name in "${cases[@]}"; do run "$name" >/dev/null; done
 for ((r = 0; r < rounds; r++)); do
-  for name in "${cases[@]}"; do
-    "$build/bench/wait_painted" Lanyx "$(program "$name")" >>"$work/${name// /_}.runs"
-  done
+  for name in "${cases[@]}"; do run "$name" >>"$work/${name// /_}.runs"; done
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
@@ -89,3 +99,8 @@ awk -v p1="$(column "lx 1000" 2)" -v p5="$(column "lx 5000" 2)" \
   -v fpaint="$floor_paint" -v fcpu="$floor_cpu" \
   'BEGIN { printf "5,000 against 1,000 entries above the floor: paint %.2fx, cpu %.2fx\n",
            (p5 - fpaint) / (p1 - fpaint), (c5 - fcpu) / (c1 - fcpu) }'
+# What the entries cost beyond the size of their window.
+awk -v p1="$(column "lx 1000" 2)" -v pb="$(column "floor 1000" 2)" \
+  -v c1="$(column "lx 1000" 3)" -v cb="$(column "floor 1000" 3)" \
+  'BEGIN { printf "1,000 entries against the floor at their bar'"'"'s size (%s): paint %.2fx, cpu %.2fx\n",
+           "'"$bar_size"'", p1 / pb, c1 / cb }'

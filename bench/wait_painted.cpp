@@ -1,7 +1,7 @@
 // Starts a program on the X display and prints, on one line, for its
 // top-level window with the given name:
 //
-//   map-ms paint-ms cpu-ms rss-anon-KiB
+//   map-ms paint-ms cpu-ms rss-anon-KiB width height
 //
 // - the milliseconds from the start until the window is mapped;
 // - the milliseconds until its first paint: the first image the program
@@ -9,7 +9,8 @@
 //   extension, so that a server's clearing of the background does not count;
 // - the processor time the program has used by then (all its threads),
 //   which a busy machine disturbs less than the wall clock;
-// - its private memory (RssAnon) shortly after the paint.
+// - its private memory (RssAnon) shortly after the paint;
+// - the window's size in pixels.
 //
 // The program is ended then. Meant for a private server without a window
 // manager, where a program's top-level windows are children of the root.
@@ -212,9 +213,12 @@ int main(int argc, char** argv) {
     // Memory is read once the program has settled after its paint.
     usleep(200 * 1000);
     const long rss = rssAnonKiB(child);
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, shown), nullptr));
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    std::printf("%.1f %.1f %.1f %ld\n", mapMs, paintMs, cpuMs, rss);
+    std::printf("%.1f %.1f %.1f %ld %d %d\n", mapMs, paintMs, cpuMs, rss,
+                geometry ? geometry->width : -1, geometry ? geometry->height : -1);
     xcb_disconnect(connection);
     return 0;
 }

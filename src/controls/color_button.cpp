@@ -1,6 +1,7 @@
 #include "color_button.h"
 
 #include "classic_face.h"
+#include "control_image.h"
 #include "qt_colors.h"
 #include "xp_face.h"
 
@@ -12,8 +13,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <cmath>
-
 namespace {
 
 // One style object per look for every button of the program: a style of its
@@ -23,22 +22,6 @@ QStyle* lookStyle(bool xp) {
     static QStyle* const fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     static QStyle* const classic = QStyleFactory::create(QStringLiteral("Windows"));
     return xp ? fusion : classic;
-}
-
-// The image a button is put together in, of its size in device pixels,
-// shared by all buttons.
-QImage& buttonImage(const QWidget& button) {
-    static QImage image;
-    const qreal ratio = button.devicePixelRatio();
-    const QSize deviceSize = button.size() * ratio;
-    if (image.size() != deviceSize || image.devicePixelRatio() != ratio) {
-        image = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-    }
-    // Text takes its size in pixels from the resolution of its device.
-    image.setDotsPerMeterX(qRound(button.logicalDpiX() / 0.0254));
-    image.setDotsPerMeterY(qRound(button.logicalDpiY() / 0.0254));
-    return image;
 }
 
 bool showsDown(const QStyleOptionButton& option) {
@@ -93,15 +76,8 @@ void ColorButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     const QColor color = ownColor_.value_or(option.palette.color(QPalette::Button));
     QStylePainter painter(this);
-    const qreal ratio = devicePixelRatio();
-    // On whole device pixels the button is put together in an image of its
-    // own size, where the caption needs no clipping data for the whole
-    // window: Qt's raster engine sets that up anew for every button that
-    // draws text on the window, in proportion to the window's height.
-    // Between device pixels, only drawing on the window itself keeps the
-    // button in step with the window's pixels.
-    if (ratio == std::trunc(ratio)) {
-        QImage& image = buttonImage(*this);
+    if (drawsOnWholePixels(*this)) {
+        QImage& image = controlImage(*this);
         if (xpLook_)
             drawXpFace(image, color, option.palette, xpFaceState(option));
         else
@@ -119,6 +95,7 @@ void ColorButton::paintEvent(QPaintEvent*) {
         painter.drawImage(QPointF(0, 0), image);
     } else {
         if (xpLook_) {
+            const qreal ratio = devicePixelRatio();
             QImage face(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             face.setDevicePixelRatio(ratio);
             drawXpFace(face, color, option.palette, xpFaceState(option));
