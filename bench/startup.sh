@@ -101,6 +101,6 @@ awk -v p1="$(column "lx 1000" 2)" -v p5="$(column "lx 5000" 2)" \
            (p5 - fpaint) / (p1 - fpaint), (c5 - fcpu) / (c1 - fcpu) }'
 # What the entries cost beyond the size of their window.
 awk -v p1="$(column "lx 1000" 2)" -v pb="$(column "floor 1000" 2)" \
-  -v c1="$(column "lx 1000" 3)" -v cb="$(column "floor 1000" 3)" \
-  'BEGIN { printf "1,000 entries against the floor at their bar'"'"'s size (%s): paint %.2fx, cpu %.2fx\n",
-           "'"$bar_size"'", p1 / pb, c1 / cb }'
+  -v c1="$(column "lx 1000" 3)" -v cb="$(column "floor 1000" 3)" -v size="$bar_size" \
+  'BEGIN { printf "1,000 entries against the floor of the same size (%s): paint %.2fx, cpu %.2fx\n",
+           size, p1 / pb, c1 / cb }'
