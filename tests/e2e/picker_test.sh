@@ -45,13 +45,22 @@ done
 xdotool windowfocus --sync "$dialog"
 # The dialog's name field has the focus.
 xdotool type --delay 5 "$work/Mein Programm/start"
-xdotool key Return
-# The name field's completion list may outlast the dialog for a moment, and
-# a click while it is open only closes it: wait until the bar and the
-# options window are all that is left.
+# When the name field's completion list is open, it takes the Return for
+# itself and the dialog stays, as it does for a user, who presses Return
+# once more.
+dialog_shown() { xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+for _ in 1 2 3; do
+  xdotool key Return
+  for _ in $(seq 50); do dialog_shown || break; sleep 0.1; done
+  dialog_shown || break
+done
+dialog_shown && fail "the file dialog did not close"
+# The completion list may outlast the dialog for a moment, and a click while
+# it is open only closes it: wait until the bar and the options window are
+# all that is left.
 only_two() { [ "$(xdotool search --onlyvisible --pid "$lx_pid" 2>/dev/null | wc -l)" -eq 2 ]; }
 for _ in $(seq 100); do only_two && break; sleep 0.1; done
-only_two || fail "the file dialog did not close"
+only_two || fail "the completion list stayed open after the file dialog closed"
 
 # "&Hinzufügen" at 192,204; the new button is the second row, top 23.
 click "$options" 268 214
