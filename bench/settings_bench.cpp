@@ -19,6 +19,8 @@
 #include <fstream>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -131,7 +133,7 @@ void DeleteFirstEntry(benchmark::State& state) {
             ini.commit();
         },
         [](const IniFile& ini) {
-            return ini.readText(keys::entryText(1), MissingValue) == u"Werkzeug 2"_qs;
+            return ini.readText(keys::entryText(1), MissingValue) == u"Werkzeug 2"_s;
         });
 }
 BENCHMARK(DeleteFirstEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -162,7 +164,7 @@ void MoveEntry(benchmark::State& state) {
         },
         [k](const IniFile& ini) {
             return ini.readText(keys::entryText(k), MissingValue) ==
-                   u"Werkzeug "_qs + QString::number(k + 1);
+                   u"Werkzeug "_s + QString::number(k + 1);
         });
 }
 BENCHMARK(MoveEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -173,8 +175,8 @@ void AddEntry(benchmark::State& state) {
         state,
         [n](const std::string& path, int) {
             IniFile ini(path);
-            ini.writeText(keys::entryText(n), u"Neu"_qs);
-            ini.writeText(keys::entryLink(n), u"C:\\Programme\\Neu\\neu.exe"_qs);
+            ini.writeText(keys::entryText(n), u"Neu"_s);
+            ini.writeText(keys::entryLink(n), u"C:\\Programme\\Neu\\neu.exe"_s);
             ini.writeInteger(keys::entryCount, n);
             ini.writeInteger(keys::entryColor(n), buttonFaceColor);
             ini.commit();

@@ -390,7 +390,7 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
 // neither; Enter or Space then presses the focused one.
 TEST_F(EntryOperations, AltSMovesTheFocusBetweenTheTwoButtonsThatMarkS) {
     start(twoShortcuts);
-    QApplication::setActiveWindow(&options());
+    options().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&options()));
     ColorButton* separator = controls(options()).addSeparatorButton;
     ColorButton* close = controls(options()).saveAndRestartButton;

@@ -125,7 +125,8 @@ TEST_F(Closing, HiddenFieldIsWrittenBack) {
 // the field must then stand for 50, not go back to the number it held.
 TEST_F(Closing, EmptiedWidthIsFiftyWhenTheFieldLosesTheFocus) {
     start();
-    QApplication::setActiveWindow(&options());
+    options().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options()));
     controls(options()).columnWidthSpin->setValue(80);
     controls(options()).columnWidthSpin->setFocus();
     typeInto(controls(options()).columnWidthSpin, QString());

@@ -129,7 +129,7 @@ TEST_F(OptionsWindowControls, StartsWithEmptyFieldsTheFaceColourAndWidth50) {
 
 TEST_F(OptionsWindowControls, TabWalksTheControlsInTableOrder) {
     form.show();
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     controls(form).entryList->setFocus();
 

@@ -22,7 +22,8 @@ mkdir -p "$copy" "$work/home"
 cp -r "$scripts" "$copy/scripts"
 chown nobody "$work/home"
 missing=lanyx-test-missing-package
-printf '%s\n' bash "$missing" > "$copy/scripts/packages.txt"
+printf '%s\n' bash "$missing" > "$copy/scripts/packages-run.txt"
+echo bash > "$copy/scripts/packages-tests.txt"
 
 # The user's commands, without sudo; a second folder adds a sudo that notes
 # what it was asked to run.
@@ -52,18 +53,19 @@ for command in setup run-bar run-tests install-home; do
   [[ "$listed " != *" bash "* ]] || fail "$command names an installed package: $listed"
   line=$(grep '^    bash ' "$work/err") || fail "$command names no command to run: $(cat "$work/err")"
   eval "words=($line)"
-  [ "${#words[@]}" = 2 ] && [ "${words[1]}" = "$copy/scripts/setup" ] ||
-    fail "$command names the command \"$line\""
+  expected=(bash "$copy/scripts/setup")
+  [ "$command" != run-tests ] || expected+=(--tests)
+  [ "${words[*]}" = "${expected[*]}" ] || fail "$command names the command \"$line\""
   [ "$(ls -A "$copy")" = scripts ] && [ -z "$(ls -A "$work/home")" ] ||
     fail "$command went on: $(ls -A "$copy" "$work/home")"
 done
 
 as_nobody "$work/bin-sudo" "$copy/scripts/setup" || fail "setup with sudo failed: $(cat "$work/err")"
-printf '%s\n' "apt-get update" \
+printf '%s\n' "-v" "apt-get update" \
   "env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing" |
   cmp -s - "$work/sudo-calls" || fail "setup asked sudo to run: $(cat "$work/sudo-calls")"
 
-echo bash > "$copy/scripts/packages.txt"
+echo bash > "$copy/scripts/packages-run.txt"
 as_nobody "$work/bin" "$copy/scripts/setup" || fail "setup with nothing missing failed: $(cat "$work/err")"
 [ ! -s "$work/out" ] && [ ! -s "$work/err" ] || fail "setup with nothing missing said: $(cat "$work/out" "$work/err")"
 echo "$name passed"

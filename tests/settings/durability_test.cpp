@@ -14,6 +14,8 @@
 #include <string>
 #include <tuple>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const std::string Seed = "; Lanyx\r\n[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=\xDC"
@@ -37,8 +39,8 @@ std::string fileAfter(int accesses) {
 [[noreturn]] void writeForever(const std::string& path, int progress) {
     for (int i = 1; i < 100000; ++i) {
         IniFile ini(path);
-        ini.writeText({u"Loop"_qs, u"k"_qs + QString::number(i)}, QString::number(i));
-        ini.writeText({u"Loop"_qs, u"Count"_qs}, QString::number(i));
+        ini.writeText({u"Loop"_s, u"k"_s + QString::number(i)}, QString::number(i));
+        ini.writeText({u"Loop"_s, u"Count"_s}, QString::number(i));
         ini.commit();
         std::ignore = ::write(progress, "a", 1);
     }
@@ -84,7 +86,7 @@ TEST(Durability, AKilledWriterLeavesAWholeFile) {
 
         // A leftover of the killed access must not stand in the way.
         IniFile after(fake.settingsFile());
-        after.writeText({u"Danach"_qs, u"ok"_qs}, u"1"_qs);
+        after.writeText({u"Danach"_s, u"ok"_s}, u"1"_s);
         after.commit();
         EXPECT_EQ(fake.settingsText(), bytes + "[Danach]\r\nok=1\r\n");
     }
@@ -109,7 +111,7 @@ TEST(Durability, TwoWritersAtOnceLoseNothing) {
             try {
                 for (int i = 0; i < KeysPerWriter; ++i) {
                     IniFile ini(fake.settingsFile());
-                    ini.writeText({u"Shared"_qs, QStringLiteral("w%1_%2").arg(writer).arg(i)},
+                    ini.writeText({u"Shared"_s, QStringLiteral("w%1_%2").arg(writer).arg(i)},
                                   QString::number(i));
                     ini.commit();
                 }
@@ -128,11 +130,11 @@ TEST(Durability, TwoWritersAtOnceLoseNothing) {
     }
 
     const IniFile ini(fake.settingsFile());
-    EXPECT_EQ(ini.readText({u"Shared"_qs, u"start"_qs}, QString()), u"1"_qs);
+    EXPECT_EQ(ini.readText({u"Shared"_s, u"start"_s}, QString()), u"1"_s);
     int lost = 0;
     for (int writer = 0; writer < 2; ++writer)
         for (int i = 0; i < KeysPerWriter; ++i)
-            if (ini.readInteger({u"Shared"_qs, QStringLiteral("w%1_%2").arg(writer).arg(i)}, -1) !=
+            if (ini.readInteger({u"Shared"_s, QStringLiteral("w%1_%2").arg(writer).arg(i)}, -1) !=
                 i)
                 ++lost;
     EXPECT_EQ(lost, 0);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class EntryStoreTest : public ::testing::Test {
@@ -70,7 +72,7 @@ TEST_F(EntryStoreTest, MovesAndDeletes) {
 TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
     const std::string beyond = "[Buttons]\r\nAnzahl=10500\r\n[Button_1]\r\nText=A\r\nLink=a\r\n";
     const std::string full = "[Buttons]\r\nAnzahl=10000\r\n[Button_1]\r\nText=A\r\nLink=a\r\n";
-    const StoredEntry added{u"Neu"_qs, u"neu"_qs, buttonFaceColor};
+    const StoredEntry added{u"Neu"_s, u"neu"_s, buttonFaceColor};
     const struct {
         const char* name;
         const std::string& settings;
@@ -107,11 +109,11 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
 
 TEST_F(EntryStoreTest, AddsWriteTheEntryThenTheCount) {
     fake.writeSettings(letteredEntries(1, "A"));
-    EXPECT_EQ(store.add({u"Neu"_qs, u"/bin/neu"_qs, 255}).entry, 2);
-    EXPECT_EQ(store.addSeparator(u"Gruppe"_qs).entry, 3);
+    EXPECT_EQ(store.add({u"Neu"_s, u"/bin/neu"_s, 255}).entry, 2);
+    EXPECT_EQ(store.addSeparator(u"Gruppe"_s).entry, 3);
     EXPECT_EQ(store.addColumnBreak().entry, 4);
-    EXPECT_EQ(store.add({QString(), u"leer"_qs, 255}).refusal, Refusal::CaptionMissing);
-    EXPECT_EQ(store.add({QString(2048, u'x'), u"lang"_qs, 255}).refusal, Refusal::TextTooLong);
+    EXPECT_EQ(store.add({QString(), u"leer"_s, 255}).refusal, Refusal::CaptionMissing);
+    EXPECT_EQ(store.add({QString(2048, u'x'), u"lang"_s, 255}).refusal, Refusal::TextTooLong);
     EXPECT_EQ(fake.settingsText(), letteredEntries(4, "A") +
                                        "[Button_2]\r\nText=Neu\r\nLink=/bin/neu\r\nColor=255\r\n"
                                        "[Button_3]\r\nText=Gruppe\r\nLink=L_Separator\r\n"
@@ -121,8 +123,8 @@ TEST_F(EntryStoreTest, AddsWriteTheEntryThenTheCount) {
 // Entries added together land in one access after the entries the file
 // counts, all of them or none.
 TEST_F(EntryStoreTest, EntriesAddedTogetherLandWholeOrNotAtAll) {
-    const StoredEntry neu{u"Neu"_qs, u"/bin/neu"_qs, buttonFaceColor};
-    const StoredEntry zwei{u"Zwei"_qs, u"zwei"_qs, 255};
+    const StoredEntry neu{u"Neu"_s, u"/bin/neu"_s, buttonFaceColor};
+    const StoredEntry zwei{u"Zwei"_s, u"zwei"_s, 255};
     const std::string oneFree = "[Buttons]\r\nAnzahl=9999\r\n";
     const std::string beyond = "[Buttons]\r\nAnzahl=10500\r\n";
     const struct {
@@ -151,13 +153,13 @@ TEST_F(EntryStoreTest, EntriesAddedTogetherLandWholeOrNotAtAll) {
         {"beyond the list", beyond, {neu}, Refusal::FileBeyondList, 0, beyond},
         {"one without a caption",
          letteredEntries(1, "A"),
-         {neu, {QString(), u"leer"_qs, 255}},
+         {neu, {QString(), u"leer"_s, 255}},
          Refusal::CaptionMissing,
          0,
          letteredEntries(1, "A")},
         {"one with a link the file would give back cut",
          letteredEntries(1, "A"),
-         {neu, {u"Lang"_qs, QString(2048, u'x'), 255}},
+         {neu, {u"Lang"_s, QString(2048, u'x'), 255}},
          Refusal::TextTooLong,
          0,
          letteredEntries(1, "A")},
@@ -174,10 +176,10 @@ TEST_F(EntryStoreTest, EntriesAddedTogetherLandWholeOrNotAtAll) {
 
 TEST_F(EntryStoreTest, AChangeRewritesOneEntryAndNeedsACaptionAndASelection) {
     fake.writeSettings(letteredEntries(2, "AB"));
-    EXPECT_EQ(store.change(2, {u"Zwei"_qs, u"zwei"_qs, noColor}).entry, 2);
-    EXPECT_TRUE(store.change(1, {QString(), u"x"_qs, 1}).done()) << "changes nothing, silently";
-    EXPECT_EQ(store.change(0, {u"X"_qs, u"x"_qs, 1}).refusal, Refusal::NothingSelected);
-    EXPECT_EQ(store.change(1, {u"X"_qs, QString(2048, u'x'), 1}).refusal, Refusal::TextTooLong);
+    EXPECT_EQ(store.change(2, {u"Zwei"_s, u"zwei"_s, noColor}).entry, 2);
+    EXPECT_TRUE(store.change(1, {QString(), u"x"_s, 1}).done()) << "changes nothing, silently";
+    EXPECT_EQ(store.change(0, {u"X"_s, u"x"_s, 1}).refusal, Refusal::NothingSelected);
+    EXPECT_EQ(store.change(1, {u"X"_s, QString(2048, u'x'), 1}).refusal, Refusal::TextTooLong);
     EXPECT_EQ(fake.settingsText(),
               letteredEntries(2, "A") +
                   "[Button_2]\r\nText=Zwei\r\nLink=zwei\r\nColor=536870911\r\n");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(EntryKind, IsDecidedByTheExactLink) {
@@ -9,12 +11,12 @@ TEST(EntryKind, IsDecidedByTheExactLink) {
         QString link;
         EntryKind expected;
     } cases[] = {
-        {u"L_Separator"_qs, EntryKind::Separator},
-        {u"S_Separator"_qs, EntryKind::ColumnBreak},
-        {u"l_separator"_qs, EntryKind::Shortcut},
-        {u"S_SEPARATOR"_qs, EntryKind::Shortcut},
-        {u" L_Separator"_qs, EntryKind::Shortcut},
-        {u"C:\\Windows\\notepad.exe"_qs, EntryKind::Shortcut},
+        {u"L_Separator"_s, EntryKind::Separator},
+        {u"S_Separator"_s, EntryKind::ColumnBreak},
+        {u"l_separator"_s, EntryKind::Shortcut},
+        {u"S_SEPARATOR"_s, EntryKind::Shortcut},
+        {u" L_Separator"_s, EntryKind::Shortcut},
+        {u"C:\\Windows\\notepad.exe"_s, EntryKind::Shortcut},
         {QString(), EntryKind::Shortcut},
     };
     for (const auto& c : cases)

@@ -20,11 +20,13 @@
 #include <optional>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace fs = std::filesystem;
 
 namespace {
 
-const Key TextA{u"A"_qs, u"Text"_qs};
+const Key TextA{u"A"_s, u"Text"_s};
 
 std::string refusal(const std::string& path) {
     return "In " + path + " kann nicht geschrieben werden";
@@ -39,12 +41,12 @@ TEST(IniFileRead, ReadsAFileWrittenOnWindows) {
     const IniFile ini(fake.settingsFile());
 
     EXPECT_EQ(ini.readInteger(keys::entryCount, 0), 3);
-    EXPECT_EQ(ini.readText(keys::entryText(1), MissingValue), u"Über uns"_qs);
+    EXPECT_EQ(ini.readText(keys::entryText(1), MissingValue), u"Über uns"_s);
     EXPECT_EQ(ini.readText(keys::entryLink(1), MissingValue),
-              u"C:\\Programme\\Editor\\editor.exe /n"_qs);
+              u"C:\\Programme\\Editor\\editor.exe /n"_s);
     EXPECT_EQ(ini.readInteger(keys::entryColor(1), buttonFaceColor), 255);
-    EXPECT_EQ(ini.readInteger({u"Button_1"_qs, u"Extra"_qs}, -1), -1);
-    EXPECT_EQ(ini.readText(keys::entryText(2), MissingValue), u"Grüße"_qs);
+    EXPECT_EQ(ini.readInteger({u"Button_1"_s, u"Extra"_s}, -1), -1);
+    EXPECT_EQ(ini.readText(keys::entryText(2), MissingValue), u"Grüße"_s);
     EXPECT_EQ(ini.readText(keys::entryLink(2), MissingValue), QString());
     EXPECT_EQ(ini.readInteger(keys::entryColor(2), noColor), noColor);
     EXPECT_EQ(ini.readText(keys::entryText(3), MissingValue), MissingValue);
@@ -58,9 +60,9 @@ TEST(IniFileRead, ReadsAFileWrittenOnWindows) {
 TEST(IniFileRead, AChangeByAnotherProgramShowsAtTheNextAccess) {
     FakeServices fake;
     fake.writeSettings("[A]\r\nText=alt\r\n");
-    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_s);
     writeFileBytes(fake.settingsFile(), "[A]\r\nText=neu\r\n");
-    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"neu"_qs);
+    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"neu"_s);
 }
 
 TEST(IniFileRead, IntegersAndFlagsFallBackAsTheirReaderSays) {
@@ -79,7 +81,7 @@ TEST(IniFileRead, IntegersAndFlagsFallBackAsTheirReaderSays) {
         {"minus", -1, true, true},  {"zero", 0, false, false},
     };
     for (const auto& c : cases) {
-        const Key key{u"A"_qs, QString::fromLatin1(c.key)};
+        const Key key{u"A"_s, QString::fromLatin1(c.key)};
         EXPECT_EQ(ini.readInteger(key, -5), c.integer) << c.key;
         EXPECT_EQ(ini.readFlag(key, true), c.flagWhenYes) << c.key;
         EXPECT_EQ(ini.readFlag(key, false), c.flagWhenNo) << c.key;
@@ -91,7 +93,7 @@ TEST(IniFileRead, ALongValueReadsAsItsFirst2047Characters) {
     const struct {
         const char* name;
         QString unit;
-    } cases[] = {{"ascii", u"abcdefghij"_qs}, {"umlauts", u"äöüß"_qs}, {"astral", clef + u"x"_qs}};
+    } cases[] = {{"ascii", u"abcdefghij"_s}, {"umlauts", u"äöüß"_s}, {"astral", clef + u"x"_s}};
     for (const auto& c : cases) {
         FakeServices fake;
         QString value;
@@ -111,16 +113,16 @@ TEST(IniFileRead, ALongValueReadsAsItsFirst2047Characters) {
 
 TEST(IniFileWrite, TextsRoundTripAsUtf8) {
     FakeServices fake;
-    const QString text = u"Grüße – Übersicht für 5 €"_qs;
+    const QString text = u"Grüße – Übersicht für 5 €"_s;
     {
         IniFile ini(fake.settingsFile());
         ini.writeText(TextA, text);
-        ini.writeText({u"A"_qs, u"Leer"_qs}, QString());
+        ini.writeText({u"A"_s, u"Leer"_s}, QString());
         ini.commit();
     }
     const IniFile ini(fake.settingsFile());
     EXPECT_EQ(ini.readText(TextA, QString()), text);
-    EXPECT_EQ(ini.readText({u"A"_qs, u"Leer"_qs}, MissingValue), QString());
+    EXPECT_EQ(ini.readText({u"A"_s, u"Leer"_s}, MissingValue), QString());
     EXPECT_NE(fake.settingsText().find("Text=" + text.toStdString() + "\r\n"), std::string::npos);
 }
 
@@ -128,14 +130,14 @@ TEST(IniFileWrite, IntegersAndFlagsAreWrittenInDecimal) {
     FakeServices fake;
     {
         IniFile ini(fake.settingsFile());
-        ini.writeInteger({u"A"_qs, u"face"_qs}, buttonFaceColor);
-        ini.writeInteger({u"A"_qs, u"none"_qs}, noColor);
-        ini.writeFlag({u"A"_qs, u"yes"_qs}, true);
-        ini.writeFlag({u"A"_qs, u"no"_qs}, false);
+        ini.writeInteger({u"A"_s, u"face"_s}, buttonFaceColor);
+        ini.writeInteger({u"A"_s, u"none"_s}, noColor);
+        ini.writeFlag({u"A"_s, u"yes"_s}, true);
+        ini.writeFlag({u"A"_s, u"no"_s}, false);
         ini.commit();
     }
     EXPECT_EQ(fake.settingsText(), "[A]\r\nface=-16777201\r\nnone=536870911\r\nyes=1\r\nno=0\r\n");
-    EXPECT_EQ(IniFile(fake.settingsFile()).readInteger({u"A"_qs, u"face"_qs}, 0),
+    EXPECT_EQ(IniFile(fake.settingsFile()).readInteger({u"A"_s, u"face"_s}, 0),
               static_cast<std::int32_t>(0xFF00000F));
 }
 
@@ -166,7 +168,7 @@ TEST_P(RefusedWrite, RaisesTheErrorAndLeavesTheFile) {
 
     try {
         IniFile ini(path);
-        ini.writeText(TextA, u"neu"_qs);
+        ini.writeText(TextA, u"neu"_s);
         FAIL() << "the write was not refused";
     } catch (const SettingsWriteError& error) {
         EXPECT_EQ(error.what(), refusal(path));
@@ -219,7 +221,7 @@ TEST(RefusedWriteToFolder, RaisesTheErrorAndLeavesTheFile) {
             _exit(3);
         try {
             IniFile ini(fake.settingsFile());
-            ini.writeText(TextA, u"neu"_qs);
+            ini.writeText(TextA, u"neu"_s);
         } catch (const SettingsWriteError& error) {
             _exit(error.what() == refusal(fake.settingsFile()) ? 0 : 2);
         }
@@ -240,16 +242,16 @@ TEST(IniFileAccess, WritesLandTogetherAtTheCommit) {
     const std::string before = "[A]\r\nText=alt\r\nLink=bleibt\r\n";
     fake.writeSettings(before);
     IniFile ini(fake.settingsFile());
-    ini.writeText(TextA, u"neu"_qs);
-    ini.writeText({u"B"_qs, u"Link"_qs}, u" \"x.exe\" "_qs);
-    ini.writeText({u"a"_qs, u"TEXT"_qs}, u"neuer"_qs);
+    ini.writeText(TextA, u"neu"_s);
+    ini.writeText({u"B"_s, u"Link"_s}, u" \"x.exe\" "_s);
+    ini.writeText({u"a"_s, u"TEXT"_s}, u"neuer"_s);
 
-    EXPECT_EQ(ini.readText(TextA, QString()), u"neuer"_qs);
-    EXPECT_EQ(ini.readText({u"b"_qs, u"LINK"_qs}, QString()), u"x.exe"_qs);
-    EXPECT_EQ(ini.readText({u"A"_qs, u"Link"_qs}, QString()), u"bleibt"_qs);
-    EXPECT_EQ(ini.readText({u"B"_qs, u"Text"_qs}, MissingValue), MissingValue);
+    EXPECT_EQ(ini.readText(TextA, QString()), u"neuer"_s);
+    EXPECT_EQ(ini.readText({u"b"_s, u"LINK"_s}, QString()), u"x.exe"_s);
+    EXPECT_EQ(ini.readText({u"A"_s, u"Link"_s}, QString()), u"bleibt"_s);
+    EXPECT_EQ(ini.readText({u"B"_s, u"Text"_s}, MissingValue), MissingValue);
     EXPECT_EQ(fake.settingsText(), before);
-    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_s);
 
     ini.commit();
     EXPECT_EQ(fake.settingsText(),
@@ -263,12 +265,12 @@ TEST(IniFileAccess, LeftByAnErrorWritesNothing) {
     fake.writeSettings(before);
     try {
         IniFile ini(fake.settingsFile());
-        ini.writeText(TextA, u"neu"_qs);
+        ini.writeText(TextA, u"neu"_s);
         throw std::runtime_error("Abbruch");
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(fake.settingsText(), before);
-    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+    EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_s);
 }
 
 // Another write lands between an access's first look and its commit, made
@@ -295,15 +297,15 @@ TEST(IniFileAccess, AnAccessThatReadLandsOnlyOnTheFileItRead) {
         fake.writeSettings(before);
         IniFile ini(fake.settingsFile());
         if (c.reads) {
-            EXPECT_EQ(ini.readText(TextA, QString()), u"alt"_qs);
+            EXPECT_EQ(ini.readText(TextA, QString()), u"alt"_s);
         }
-        ini.writeText({u"A"_qs, u"Link"_qs}, u"meins"_qs);
+        ini.writeText({u"A"_s, u"Link"_s}, u"meins"_s);
         if (c.byEditor) {
             std::ofstream(fake.settingsFile() + ".neu", std::ios::binary) << other;
             fs::rename(fake.settingsFile() + ".neu", fake.settingsFile());
         } else {
             IniFile instance(fake.settingsFile());
-            instance.writeText(TextA, u"anderer"_qs);
+            instance.writeText(TextA, u"anderer"_s);
             instance.commit();
         }
 
@@ -338,8 +340,8 @@ TEST(RefusedCommit, RaisesTheErrorAndWritesNothing) {
         FakeServices fake;
         fake.writeSettings(before);
         IniFile ini(fake.settingsFile());
-        ini.writeText(TextA, u"erster"_qs);
-        ini.writeText({u"A"_qs, u"Link"_qs}, u"zweiter"_qs);
+        ini.writeText(TextA, u"erster"_s);
+        ini.writeText({u"A"_s, u"Link"_s}, u"zweiter"_s);
         c.refuse(fake);
         {
             std::optional<FileSizeLimit> limit;
@@ -353,7 +355,7 @@ TEST(RefusedCommit, RaisesTheErrorAndWritesNothing) {
             }
         }
         EXPECT_EQ(fake.settingsText(), before);
-        EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_qs);
+        EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_s);
         EXPECT_FALSE(fs::is_regular_file(fake.settingsFile() + ".tmp"));
     }
 }
