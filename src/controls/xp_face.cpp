@@ -184,7 +184,8 @@ void drawXpFace(QImage& face, const QColor& color, const QPalette& palette,
         return;
     const qreal ratio = face.devicePixelRatio();
     const QSize deviceSize = face.size();
-    const FrameShapes& shapes = frameShapes(deviceSize, ratio, outlineColor(palette, state));
+    const QColor outline = outlineColor(palette, state);
+    const FrameShapes& shapes = frameShapes(deviceSize, ratio, outline);
     const auto rows = fillRows(faceBase(color), deviceSize.height(), ratio, state);
     uchar* const bits = face.bits();
     const auto pixelRow = [bits, stride = face.bytesPerLine()](int y) {

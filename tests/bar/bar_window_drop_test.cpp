@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,7 +37,7 @@ protected:
     void start(const std::string& settings) {
         fake.writeSettings(settings);
         windows.reset();
-        windows.emplace();
+        windows = std::make_unique<ProgramWindows>();
         bar().show();
         options().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar()));
@@ -51,7 +52,7 @@ protected:
 
     DroppedItems items;
     FakeServices fake;
-    std::optional<ProgramWindows> windows;
+    std::unique_ptr<ProgramWindows> windows;
 };
 
 TEST_F(BarDrop, EachKindOfItemIsAddedAsHinzufuegenAddsIt) {
