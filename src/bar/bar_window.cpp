@@ -26,10 +26,12 @@
 
 BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
     : store_(store), placeRemembered_(std::move(placeRemembered)) {
+    // Before anything about the window can reach a screen reader, which
+    // would fix its description.
+    describePlainWindowsAsWindows();
     setObjectName(QStringLiteral("barWindow"));
     setWindowFlags(toolWindowFlags);
     setWindowTitle(QStringLiteral("Lanyx"));
-    describePlainWindowsAsWindows();
     // The bar is rarely the active window, yet a resting mouse should still
     // show a shortcut's link.
     setAttribute(Qt::WA_AlwaysShowToolTips);

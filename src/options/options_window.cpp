@@ -100,11 +100,13 @@ void describeKind(QListWidgetItem& item, EntryKind kind, const QString& caption)
 
 OptionsWindow::OptionsWindow(EntryStore& store, std::function<QPoint()> barPlace)
     : store_(store), barPlace_(std::move(barPlace)) {
+    // Before anything about the window can reach a screen reader, which
+    // would fix its description.
+    describePlainWindowsAsWindows();
     setObjectName(QStringLiteral("optionsWindow"));
     setWindowTitle(QStringLiteral("Optionen"));
     setWindowFlags(toolWindowFlags);
     setFixedSize(369, 428);
-    describePlainWindowsAsWindows();
 
     createControls();
     connectControls();

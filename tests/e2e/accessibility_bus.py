@@ -42,9 +42,22 @@ def descendants(node):
         yield from descendants(child)
 
 
-def find(node, role, name):
+# Roles by the names of their constants ("push button" for ROLE_PUSH_BUTTON):
+# the bus's own names differ between releases ("button" from at-spi2-core
+# 2.56 on).
+ROLE_NAMES = {getattr(pyatspi, constant): constant[5:].lower().replace("_", " ")
+              for constant in dir(pyatspi)
+              if constant.startswith("ROLE_") and constant != "ROLE_LAST_DEFINED"
+              and isinstance(getattr(pyatspi, constant), type(pyatspi.ROLE_FRAME))}
+
+
+def role(node):
+    return ROLE_NAMES.get(node.getRole(), node.getRoleName())
+
+
+def find(node, role_name, name):
     for child in descendants(node):
-        if child.getRoleName() == role and child.name == name:
+        if role(child) == role_name and child.name == name:
             return child
     return None
 
@@ -93,12 +106,12 @@ lx = subprocess.Popen([program])
 try:
     app = wait_for("Lanyx on the accessibility bus", lanyx)
     bar = wait_for("bar window", lambda: window(app, "Lanyx"))
-    if bar.getRoleName() != "frame":
-        fail("the bar is a %s, not a frame" % bar.getRoleName())
+    if role(bar) != "frame":
+        fail("the bar is a %s, not a frame" % role(bar))
     press(wait_for("Optionen on the bar", lambda: find(bar, "push button", "Optionen")))
     options = wait_for("options window", lambda: window(app, "Optionen"))
-    if options.getRoleName() != "frame":
-        fail("the options window is a %s, not a frame" % options.getRoleName())
+    if role(options) != "frame":
+        fail("the options window is a %s, not a frame" % role(options))
 
     expected = [
         ("list", "Buttons"),
@@ -115,7 +128,7 @@ try:
         ("spin button", "Spaltenbreite:"),
         ("check box", "Fensterposition merken"),
     ]
-    shown = [(node.getRoleName(), node.name) for node in descendants(options)]
+    shown = [(role(node), node.name) for node in descendants(options)]
     missing = [item for item in expected if item not in shown]
     if missing:
         fail("not on the bus: %s; the window shows %s" % (missing, shown))
