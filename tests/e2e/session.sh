@@ -43,16 +43,32 @@ start() {
   started_pids+=("$last_pid")
 }
 
-# The id of the first visible window whose title is exactly $1.
+# The visible windows whose title is exactly $1, one id a line, without the
+# frames that mutter (from 44 on) draws as windows of the same title.
+windows_titled() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+    xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '"mutter-x11-frames"' || echo "$w"
+  done
+}
+
+# The id of the first visible window whose title is exactly $1, waiting up
+# to twenty seconds for one.
 wait_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+  local _ w
+  for _ in $(seq 200); do
+    w=$(windows_titled "$1" | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # Waits up to ten seconds until no visible window has the title $1.
 wait_no_window() {
   local _
   for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    [ -z "$(windows_titled "$1")" ] && return 0
     sleep 0.1
   done
   return 1
@@ -80,7 +96,7 @@ geometry() {
 
 # How many visible windows are titled exactly $1.
 count_windows() {
-  { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | wc -l
+  windows_titled "$1" | wc -l
 }
 
 # The visible window titled exactly $1 that process $2 shows; empty if none.

@@ -38,7 +38,7 @@ stored() { tr -d '\r' <"$work/lanyx.Ini" | grep -E '^[xy]=' | tr '\n' ' '; }
 bar_after() {
   local _ w p
   for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name '^Lanyx$' 2>/dev/null || true); do
+    for w in $(windows_titled Lanyx); do
       p=$(xdotool getwindowpid "$w" 2>/dev/null || true)
       [ -n "$p" ] && [ "$p" != "$1" ] && { echo "$w $p"; return 0; }
     done
