@@ -1,4 +1,5 @@
 #include "activation.h"
+#include "application_start.h"
 #include "bring_to_front.h"
 #include "display.h"
 #include "instance_claim.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     preferX11Platform();
     // The program takes no arguments; Qt gets none to interpret either.
     int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
+    const auto app = openApplication(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Lanyx"));
     // The bar and the options window are tool windows, which Qt does not
     // count as keeping the program alive: closing the last message box would
