@@ -33,6 +33,12 @@ install_and_remove() {
     grep -qF " $path" "$work/out" || fail "the output does not name $path: $(cat "$work/out")"
   done
   [ -L "$prefix/bin/lx" ] || fail "bin/lx is not a link"
+  # The command it names pastes into a shell as it stands.
+  local command
+  command=$(grep -A2 'with this command:' "$work/out" | sed -n 's/^    //p')
+  eval "words=($command)"
+  [ "${#words[@]}" = 1 ] && [ "${words[0]}" = "$prefix/bin/lx" ] ||
+    fail "install-home names the command \"$command\""
   desktop-file-validate "$menu" || fail "invalid menu entry"
   desktop-file-validate "$autostart" || fail "invalid autostart entry"
   [ "$(grep '^Exec=' "$autostart")" = "$(grep '^Exec=' "$menu")" ] ||
@@ -58,8 +64,31 @@ install_and_remove() {
   left=$(find "$home" "${config:-$home}" \( -type f -o -type l \) -print | sort -u)
   [ "$left" = "$prefix/lib/lanyx/lanyx.Ini" ] ||
     fail "after --remove, expected only the settings, found: $left"
+  # Only the base folders ~/.local and ~/.config may stay, which a desktop
+  # home always has.
+  left=$(find "$home" "${config:-$home}" -type d -empty -print |
+    grep -vxF -e "$prefix" -e "${config:-$home/.config}" || true)
+  [ -z "$left" ] || fail "after --remove, empty folders are left: $left"
 }
 
 install_and_remove "$work/Anna Schmidt" "" "$work/Anna Schmidt/.config/autostart/lanyx.desktop"
 install_and_remove "$work/anna" "$work/config" "$work/config/autostart/lanyx.desktop"
+# The entries of scripts/run-bar (build/src/lanyx.Ini beside the scripts)
+# come along into a home whose program has no settings yet, and only then.
+top="$work/lanyx"
+mkdir -p "$top/build/src"
+cp -r "$(dirname "$install_home")" "$top/scripts"
+printf '%s\r\n' '[Buttons]' 'Anzahl=1' '[Button_1]' 'Text=Mitgenommen' 'Link=/usr/bin/true' \
+  > "$top/build/src/lanyx.Ini"
+home="$work/carried"
+env -u XDG_CONFIG_HOME HOME="$home" "$top/scripts/install-home" --from-build "$build" > "$work/out" ||
+  fail "install-home with run-bar's settings failed"
+cmp -s "$top/build/src/lanyx.Ini" "$home/.local/lib/lanyx/lanyx.Ini" ||
+  fail "the settings of run-bar did not come along"
+grep -qF "$top/build/src/lanyx.Ini" "$work/out" || fail "install-home does not say it took them: $(cat "$work/out")"
+printf '%s\r\n' '[Buttons]' 'Anzahl=0' > "$top/build/src/lanyx.Ini"
+env -u XDG_CONFIG_HOME HOME="$home" "$top/scripts/install-home" --from-build "$build" > "$work/out" ||
+  fail "install-home over an install failed"
+grep -q Mitgenommen "$home/.local/lib/lanyx/lanyx.Ini" || fail "a second install replaced the installed settings"
+! grep -qF "$top/build/src/lanyx.Ini" "$work/out" || fail "a second install says it took run-bar's settings"
 echo "install-home test passed"
