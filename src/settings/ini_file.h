@@ -81,5 +81,5 @@ private:
     bool writable_ = false;
     // Exceptions under way when the access began, to tell a forgotten
     // commit from an access left by an error.
-    int exceptionsAtOpen_;
+    [[maybe_unused]] int exceptionsAtOpen_;
 };
