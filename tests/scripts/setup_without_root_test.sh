@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The README's commands run by a user who is not root (nobody), from a copy
 # of scripts/ whose package list names one installed package and one that is
-# not: without sudo each command stops before doing anything else, exits
-# non-zero and names the one command to run as root; with sudo, setup
+# not: without sudo, and with a sudo that refuses, each command stops before
+# doing anything else, exits non-zero and names the one command to run as
+# root; with sudo, setup
 # installs just the missing package through it; with nothing missing, setup
 # needs neither root nor sudo.
 set -euo pipefail
@@ -26,12 +27,17 @@ printf '%s\n' bash "$missing" > "$copy/scripts/packages-run.txt"
 echo bash > "$copy/scripts/packages-tests.txt"
 
 # The user's commands, without sudo; a second folder adds a sudo that notes
-# what it was asked to run.
-mkdir "$work/bin" "$work/bin-sudo"
+# what it was asked to run, a third one a sudo that refuses, as sudo does
+# for a user who is not in the sudoers file.
+mkdir "$work/bin" "$work/bin-sudo" "$work/bin-refusing-sudo"
 for command in bash env dirname dpkg-query grep id; do
   ln -s "$(command -v "$command")" "$work/bin/$command"
   ln -s "$(command -v "$command")" "$work/bin-sudo/$command"
+  ln -s "$(command -v "$command")" "$work/bin-refusing-sudo/$command"
 done
+printf '#!/bin/sh\necho "nobody is not in the sudoers file." >&2\nexit 1\n' \
+  > "$work/bin-refusing-sudo/sudo"
+chmod 755 "$work/bin-refusing-sudo/sudo"
 printf '#!/bin/sh\necho "$*" >> %q\n' "$work/sudo-calls" > "$work/bin-sudo/sudo"
 chmod 755 "$work/bin-sudo/sudo"
 touch "$work/sudo-calls"
@@ -45,10 +51,11 @@ as_nobody() {
     env -i HOME="$work/home" PATH="$path" "$@" > "$work/out" 2> "$work/err"
 }
 
-for command in setup run-bar run-tests install-home; do
+for case in {bin,bin-refusing-sudo}\|{setup,run-bar,run-tests,install-home}; do
+  command=${case#*|}
   status=0
-  as_nobody "$work/bin" "$copy/scripts/$command" || status=$?
-  [ "$status" -ne 0 ] || fail "$command without sudo ended with status 0"
+  as_nobody "$work/${case%|*}" "$copy/scripts/$command" || status=$?
+  [ "$status" -ne 0 ] || fail "$command with ${case%|*} ended with status 0"
   listed=$(grep -F "$missing" "$work/err") || fail "$command does not name the missing package: $(cat "$work/err")"
   [[ "$listed " != *" bash "* ]] || fail "$command names an installed package: $listed"
   line=$(grep '^    bash ' "$work/err") || fail "$command names no command to run: $(cat "$work/err")"
