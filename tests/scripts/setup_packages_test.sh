@@ -26,9 +26,15 @@ printf '#!/bin/sh\n[ "$1" = -v ] && exit 0\nexec "$@"\n' > "$work/bin/sudo"
 chmod 755 "$work/bin"/*
 export STANDIN_LOG="$work/asked"
 
-run_list=$(sort "$scripts/packages-run.txt")
-tests_list=$(sort "$scripts/packages-tests.txt")
-both_lists=$(sort "$scripts/packages-run.txt" "$scripts/packages-tests.txt")
+# Each list with the one of this machine's release, where there is one.
+release=$(. /etc/os-release && echo "$ID$VERSION_ID")
+list() {
+  cat "$scripts/packages-$1.txt"
+  [ ! -f "$scripts/packages-$1-$release.txt" ] || cat "$scripts/packages-$1-$release.txt"
+}
+run_list=$(list run | sort)
+tests_list=$(list tests | sort)
+both_lists=$({ list run; list tests; } | sort)
 [ -n "$run_list" ] && [ -n "$tests_list" ] || fail "a package list is empty"
 [ -z "$(comm -12 <(echo "$run_list") <(echo "$tests_list"))" ] ||
   fail "packages on both lists: $(comm -12 <(echo "$run_list") <(echo "$tests_list"))"

@@ -21,6 +21,7 @@ chmod 755 "$work"
 copy="$work/Anna Schmidt/lanyx"
 mkdir -p "$copy" "$work/home"
 cp -r "$scripts" "$copy/scripts"
+rm -f "$copy/scripts"/packages-*-*.txt
 chown nobody "$work/home"
 missing=lanyx-test-missing-package
 printf '%s\n' bash "$missing" > "$copy/scripts/packages-run.txt"
