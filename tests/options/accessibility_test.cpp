@@ -139,8 +139,9 @@ TEST_F(Accessibility, LabelsLabelTheirFields) {
     }
 }
 
-// Separators and column breaks say what kind of entry they are.
-TEST_F(Accessibility, ListItemsSayTheirKind) {
+// Separators and column breaks say what kind of entry they are; shortcuts
+// say their link.
+TEST_F(Accessibility, ListItemsSayTheirKindOrLink) {
     QAccessibleInterface* list =
         QAccessible::queryAccessibleInterface(controls(options()).entryList);
     ASSERT_EQ(list->childCount(), 4);
@@ -148,7 +149,7 @@ TEST_F(Accessibility, ListItemsSayTheirKind) {
         const char* name;
         const char* description;
     } expected[] = {
-        {"Editor", ""},
+        {"Editor", "gedit"},
         {"Separator", "Separator"},
         {"Separator: Büro", "Separator"},
         {"Spaltenumbruch: Neue Spalte", "Spaltenumbruch"},
