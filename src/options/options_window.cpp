@@ -64,11 +64,15 @@ template <typename Control> Control* fitCaption(Control* control) {
 
 // A number field shows its largest number whole beside its arrows. Where
 // that needs more room than the given width, it grows to the left, keeping
-// its right edge clear of the group's frame; its label stands further left.
-NumberSpinBox* fitLargestNumber(NumberSpinBox* field) {
+// its right edge clear of the group's frame, and its label gives way to
+// the left where the field would reach it.
+void fitLargestNumber(NumberSpinBox* field, QLabel* label) {
     const int width = std::max(field->width(), field->sizeHint().width());
     field->setGeometry(field->geometry().right() + 1 - width, field->y(), width, field->height());
-    return field;
+    constexpr int gap = 6;
+    const int overlap = label->geometry().right() + 1 + gap - field->x();
+    if (overlap > 0)
+        label->move(label->x() - overlap, label->y());
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
@@ -181,7 +185,7 @@ void OptionsWindow::createControls() {
         place(new NumberSpinBox(50, programOptionsGroup), "columnWidthSpin", 296, 36, 41, 22);
     columnWidthSpin->setRange(1, MaxColumnWidth);
     columnWidthSpin->setValue(50);
-    fitLargestNumber(columnWidthSpin);
+    fitLargestNumber(columnWidthSpin, columnWidthLabel);
     rememberPlaceCheck = checkBox(programOptionsGroup, "rememberPlaceCheck",
                                   QStringLiteral("Fenster&position merken"), 16, 32, 129, 17);
     rememberPlaceCheck->setChecked(true);
@@ -191,7 +195,7 @@ void OptionsWindow::createControls() {
         place(new NumberSpinBox(1, programOptionsGroup), "buttonsPerColumnSpin", 168, 68, 41, 22);
     buttonsPerColumnSpin->setRange(1, 150);
     buttonsPerColumnSpin->setValue(50);
-    fitLargestNumber(buttonsPerColumnSpin);
+    fitLargestNumber(buttonsPerColumnSpin, buttonsPerColumnLabel);
     buttonsPerColumnSpin->setVisible(false);
     columnWidthLabel->setBuddy(columnWidthSpin);
     buttonsPerColumnLabel->setBuddy(buttonsPerColumnSpin);

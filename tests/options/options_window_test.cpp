@@ -110,8 +110,13 @@ TEST_F(OptionsWindowControls, ControlsStandWhereTheTableSays) {
         EXPECT_EQ(control->y(), row.geometry.y());
         EXPECT_EQ(control->height(), row.geometry.height());
         if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control)) {
-            // Captions grow where the font needs more room, never shrink.
-            EXPECT_EQ(control->x(), row.geometry.x());
+            // Captions grow where the font needs more room, never shrink;
+            // a number field's label gives way to the left to its field.
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (label && qobject_cast<QSpinBox*>(label->buddy()))
+                EXPECT_LE(control->x(), row.geometry.x());
+            else
+                EXPECT_EQ(control->x(), row.geometry.x());
             EXPECT_GE(control->width(), row.geometry.width());
             EXPECT_GE(control->width(), control->sizeHint().width());
         } else if (qobject_cast<QSpinBox*>(control)) {
@@ -138,6 +143,10 @@ TEST_F(OptionsWindowControls, NumberFieldsShowTheirLargestNumberWhole) {
         // A line edit keeps two pixels free on either side of its text.
         EXPECT_GE(text->width() - 4, text->fontMetrics().horizontalAdvance(largest));
         EXPECT_LE(field->geometry().right(), field->parentWidget()->width() - 8);
+        const QWidget* label =
+            findControl(form, field == controls(form).columnWidthSpin ? "columnWidthLabel"
+                                                                      : "buttonsPerColumnLabel");
+        EXPECT_LT(label->geometry().right(), field->x());
     }
 }
 
