@@ -63,7 +63,9 @@ wait_active() {
 
 # Checks that window $1, titled $2, carries the program's icon.
 expect_icon() {
-  xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "$2 carries no icon of 64x64"
+  local icons
+  icons=$(xprop -id "$1" _NET_WM_ICON)
+  [[ "$icons" == *'Icon (64 x 64)'* ]] || fail "$2 carries no icon of 64x64"
 }
 
 # Checks ten times over a second that window $1, titled $2, is not marked as
@@ -169,13 +171,13 @@ wait_active "$options" || fail "the keyboard did not go back to the options wind
 xdotool windowminimize "$bar" 2>/dev/null || true
 minimized=no
 for _ in $(seq 30); do
-  xprop -id "$bar" WM_STATE | grep -q 'window state: Iconic' && { minimized=yes; break; }
+  [[ "$(xprop -id "$bar" WM_STATE)" == *'window state: Iconic'* ]] && { minimized=yes; break; }
   sleep 0.1
 done
 [ "$minimized" = yes ] || [ "$wm" = mutter ] || fail "$wm did not minimize the bar"
 start_again "$work/lx"
 wait_active "$bar" || fail "the second start did not bring the minimized bar to the keyboard"
-xwininfo -id "$bar" | grep -q 'Map State: IsViewable' || fail "the second start left the bar minimized"
+[[ "$(xwininfo -id "$bar")" == *'Map State: IsViewable'* ]] || fail "the second start left the bar minimized"
 # Openbox shows the way back from minimized as a moving frame.
 [ "$(wait_placed "$bar")" = "$place" ] || fail "the bar came back from minimized at $(frame_of "$bar")"
 
