@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The real lx under a real window manager ($4), above another program's
 # window: the bar, started while that window has the keyboard, is not marked
-# as calling for attention; both windows carry the program's icon and stay
-# out of the taskbar and the pager; the options window opens beside the
-# bar, to its right in the middle of the screen and to its left at the
-# screen's right edge, and gets the keyboard, on a click of "Optionen" as
-# on Space, and again once a message box over it is closed with Return; ten
-# restarts in a row with "&Schließen" each put the new bar where the old one
-# stood, keep the stored place, and hand the click over to the new bar,
-# which completes the start and gets the keyboard without calling for
-# attention; a second start, handed a click by a desktop, is completed by
-# the running bar, which comes to the keyboard, also from minimized.
+# as calling for attention; both windows and a message box carry the
+# program's icon; both windows stay out of the taskbar and the pager; the
+# options window opens beside the bar, to its right in the middle of the
+# screen and to its left at the screen's right edge, and gets the keyboard,
+# on a click of "Optionen" as on Space, and again once a message box over it
+# is closed with Return; ten restarts in a row with "&Schließen" each put
+# the new bar where the old one stood, keep the stored place, and hand the
+# click over to the new bar, which completes the start and gets the
+# keyboard without calling for attention; a second start, handed a click by
+# a desktop, is completed by the running bar, which comes to the keyboard,
+# also from minimized.
 set -euo pipefail
 # A session bus of the test's own, which ends with the test.
 [ -n "${LANYX_OWN_BUS:-}" ] || exec env LANYX_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
@@ -162,6 +163,7 @@ wait_active "$options" || fail "the options window did not get the keyboard on S
 click "$options" 134 274
 box=$(wait_window Fehler) || fail "Löschen with nothing chosen brought no message box"
 wait_active "$box" || fail "the message box did not get the keyboard"
+expect_icon "$box" "the message box"
 xdotool key Return
 wait_no_window Fehler || fail "Return did not close the message box"
 wait_active "$options" || fail "the keyboard did not go back to the options window after the message box"
