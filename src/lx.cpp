@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     // A bar of this settings file runs already and has come to the front.
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
     const auto translations = qtTranslations(QLocale::system());
     if (translations)
         QApplication::installTranslator(translations.get());
+
+    // Every window, dialogs included, shows the menu entry's icon.
+    QIcon icon;
+    for (const char* size : {"16", "32", "64"})
+        icon.addFile(QStringLiteral(":/icon/lanyx-%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);

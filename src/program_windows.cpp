@@ -1,5 +1,6 @@
 #include "program_windows.h"
 
+#include "bring_to_front.h"
 #include "current_screens.h"
 #include "display.h"
 #include "instance_claim.h"
@@ -27,7 +28,8 @@ ProgramWindows::ProgramWindows() : store_(platform::settingsPath) {
 // first asked for: made at start it would hold back the bar's first paint.
 OptionsWindow& ProgramWindows::options() {
     if (!options_) {
-        options_ = std::make_unique<OptionsWindow>(store_, [this] { return bar_->outerGeometry().topLeft(); });
+        options_ = std::make_unique<OptionsWindow>(
+            store_, [this] { return bar_->outerGeometry().topLeft(); });
         platform::keepOffTaskbar(*options_);
         options_->load();
         QObject::connect(options_.get(), &OptionsWindow::entryAdded, bar_.get(),
@@ -47,6 +49,8 @@ bool ProgramWindows::remembersPlace() const {
 // Left to the window manager, the options window may open over the bar and
 // keep "Beenden" out of reach, so it first opens beside the bar. Its frame
 // is not known before it is shown; the bar's, of the same kind, stands in.
+// Most managers give a tool window no keyboard on their own, so it is asked
+// for, also when the window is open already.
 void ProgramWindows::showOptions() {
     OptionsWindow& window = options();
     if (!optionsShownBefore_ && platformKnowsWindowPlace()) {
@@ -58,7 +62,7 @@ void ProgramWindows::showOptions() {
         window.move(place.x, place.y);
     }
     optionsShownBefore_ = true;
-    window.show();
+    platform::bringForward(window);
 }
 
 // Ending without a new bar would leave the user with nothing on screen, so a

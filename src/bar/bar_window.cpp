@@ -170,6 +170,9 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
             auto* button = new ColorButton(caption, quitButton->xpLook(), this);
             connect(button, &QPushButton::clicked, this, [this, button] { openLink(button); });
             button->setToolTip(link);
+            // A button without a caption is called by what it opens.
+            if (caption.isEmpty())
+                button->setAccessibleName(link);
             button->setColor(color);
             control = button;
         }

@@ -23,18 +23,11 @@ QColor faceBase(const QColor& color) {
     return base;
 }
 
-// The outline of a button that has the keyboard's focus: the highlight,
-// darkened, and no lighter than a middle tone.
-QColor focusOutline(const QPalette& palette) {
-    QColor outline = palette.color(QPalette::Highlight).darker(125);
-    if (outline.value() > 160)
-        outline.setHsl(outline.hue(), outline.saturation(), 160);
-    return outline;
-}
-
+// A button that has the keyboard's focus is outlined in the text colour,
+// two pixels wide: a faint outline is lost on a coloured face.
 QColor outlineColor(const QPalette& palette, const XpFaceState& state) {
-    const QColor outline =
-        state.keyboardFocus ? focusOutline(palette) : palette.color(QPalette::Window).darker(140);
+    const QColor outline = state.keyboardFocus ? palette.color(QPalette::ButtonText)
+                                               : palette.color(QPalette::Window).darker(140);
     return state.enabled ? outline : outline.lighter(115);
 }
 
@@ -74,7 +67,8 @@ struct FrameShapes {
     std::vector<EdgePixel> edge;
 };
 
-FrameShapes drawFrameShapes(const QSize& deviceSize, qreal ratio, const QColor& outline) {
+FrameShapes drawFrameShapes(const QSize& deviceSize, qreal ratio, const QColor& outline,
+                            bool focusMark) {
     QImage fill = transparentImage(deviceSize, ratio);
     QImage lines = transparentImage(deviceSize, ratio);
     const QRect frame = frameRect(fill.deviceIndependentSize().toSize());
@@ -90,7 +84,7 @@ FrameShapes drawFrameShapes(const QSize& deviceSize, qreal ratio, const QColor& 
         placeFrame(painter);
         painter.setPen(outline);
         painter.drawRoundedRect(frame, cornerRadius, cornerRadius);
-        painter.setPen(QColor(255, 255, 255, 30));
+        painter.setPen(focusMark ? outline : QColor(255, 255, 255, 30));
         painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), cornerRadius, cornerRadius);
     }
     FrameShapes shapes;
@@ -107,13 +101,14 @@ FrameShapes drawFrameShapes(const QSize& deviceSize, qreal ratio, const QColor& 
 // The shapes for one size and outline. A program has few of either (the
 // bar's column width and its own width, the options window's buttons; an
 // outline for rest, focus and disabled), so they are kept for good.
-const FrameShapes& frameShapes(const QSize& deviceSize, qreal ratio, const QColor& outline) {
-    static std::map<std::tuple<int, int, qreal, QRgb>, FrameShapes> kept;
+const FrameShapes& frameShapes(const QSize& deviceSize, qreal ratio, const QColor& outline,
+                               bool focusMark) {
+    static std::map<std::tuple<int, int, qreal, QRgb, bool>, FrameShapes> kept;
     const auto key =
-        std::make_tuple(deviceSize.width(), deviceSize.height(), ratio, outline.rgba());
+        std::make_tuple(deviceSize.width(), deviceSize.height(), ratio, outline.rgba(), focusMark);
     auto found = kept.find(key);
     if (found == kept.end())
-        found = kept.emplace(key, drawFrameShapes(deviceSize, ratio, outline)).first;
+        found = kept.emplace(key, drawFrameShapes(deviceSize, ratio, outline, focusMark)).first;
     return found->second;
 }
 
@@ -185,7 +180,7 @@ void drawXpFace(QImage& face, const QColor& color, const QPalette& palette,
     const qreal ratio = face.devicePixelRatio();
     const QSize deviceSize = face.size();
     const QColor outline = outlineColor(palette, state);
-    const FrameShapes& shapes = frameShapes(deviceSize, ratio, outline);
+    const FrameShapes& shapes = frameShapes(deviceSize, ratio, outline, state.keyboardFocus);
     const auto rows = fillRows(faceBase(color), deviceSize.height(), ratio, state);
     uchar* const bits = face.bits();
     const auto pixelRow = [bits, stride = face.bytesPerLine()](int y) {

@@ -10,7 +10,8 @@ struct XpFaceState {
     bool enabled = true;
     bool hovered = false;
     bool down = false;
-    // Focus reached by the keyboard, which the outline shows.
+    // Focus reached by the keyboard, which a double outline in the text
+    // colour shows.
     bool keyboardFocus = false;
 };
 
@@ -21,6 +22,6 @@ struct XpFaceState {
 // every colour anew and keeps an image of each, only the frame's shapes are
 // kept, once per size, and the colour is filled in at every paint; a bar of
 // many colours costs no more than one of a single colour. The palette gives
-// the colours of the window and the highlight.
+// the colours of the window and of the text.
 void drawXpFace(QImage& face, const QColor& color, const QPalette& palette,
                 const XpFaceState& state);

@@ -4,6 +4,7 @@
 #include "qt_colors.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -22,6 +23,7 @@ ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent) {
     // Qt keeps a factory once however often it is installed.
     QAccessible::installFactory(swatchInterface);
     setAccessibleName(colorName(color_, palette()));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 // Qt tells assistive tools of the new name.
@@ -29,6 +31,19 @@ void ColorSwatch::setColor(StoredColor color) {
     color_ = color;
     setAccessibleName(colorName(color_, palette()));
     update();
+    emit colorChanged();
+}
+
+void ColorSwatch::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit colorRequested();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 void ColorSwatch::paintEvent(QPaintEvent*) {
@@ -46,4 +61,12 @@ void ColorSwatch::paintEvent(QPaintEvent*) {
     }
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        // Black dots on white show on every colour the field may hold.
+        const QRect mark = rect().adjusted(3, 3, -4, -4);
+        painter.setPen(Qt::white);
+        painter.drawRect(mark);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(mark);
+    }
 }

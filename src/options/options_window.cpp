@@ -62,6 +62,19 @@ template <typename Control> Control* fitCaption(Control* control) {
     return control;
 }
 
+// A number field shows its largest number whole beside its arrows. Where
+// that needs more room than the given width, it grows to the left, keeping
+// its right edge clear of the group's frame, and its label gives way to
+// the left where the field would reach it.
+void fitLargestNumber(NumberSpinBox* field, QLabel* label) {
+    const int width = std::max(field->width(), field->sizeHint().width());
+    field->setGeometry(field->geometry().right() + 1 - width, field->y(), width, field->height());
+    constexpr int gap = 6;
+    const int overlap = label->geometry().right() + 1 + gap - field->x();
+    if (overlap > 0)
+        label->move(label->x() - overlap, label->y());
+}
+
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
               int width, int height) {
     auto* control = place(new QLabel(caption, parent), name, left, top, width, height);
@@ -84,13 +97,18 @@ template <typename Field> Field* withoutLengthLimit(Field* field) {
 // Separators and column breaks look like shortcuts in the list; to
 // assistive tools their names say what kind of entry they are ("Separator:
 // Büro"; a separator without a caption, shown as a line of "=", is called
-// "Separator").
-void describeKind(QListWidgetItem& item, EntryKind kind, const QString& caption) {
+// "Separator"), and their descriptions say the kind. A shortcut's
+// description is its link, which tells apart entries of the same caption
+// and names one without any.
+void describeEntry(QListWidgetItem& item, EntryKind kind, const QString& caption,
+                   const QString& link) {
     const QString kindName = kind == EntryKind::Separator     ? QStringLiteral("Separator")
                              : kind == EntryKind::ColumnBreak ? QStringLiteral("Spaltenumbruch")
                                                               : QString();
-    if (kindName.isEmpty())
+    if (kindName.isEmpty()) {
+        item.setData(Qt::AccessibleDescriptionRole, link);
         return;
+    }
     item.setData(Qt::AccessibleTextRole,
                  caption.isEmpty() ? kindName : QStringLiteral("%1: %2").arg(kindName, caption));
     item.setData(Qt::AccessibleDescriptionRole, kindName);
@@ -148,6 +166,7 @@ void OptionsWindow::createControls() {
     colorSwatch = place(new ColorSwatch(entryGroup), "colorSwatch", 8, 124, 65, 21);
     pickColorButton = button(entryGroup, "pickColorButton", QStringLiteral("..."), 80, 124, 25, 21);
     pickColorButton->setAccessibleName(QStringLiteral("Farbauswahl öffnen"));
+    describeColorButton();
     // The labels name their fields to assistive tools.
     captionLabel->setBuddy(captionEdit);
     linkLabel->setBuddy(linkEdit);
@@ -168,6 +187,7 @@ void OptionsWindow::createControls() {
         place(new NumberSpinBox(50, programOptionsGroup), "columnWidthSpin", 296, 36, 41, 22);
     columnWidthSpin->setRange(1, MaxColumnWidth);
     columnWidthSpin->setValue(50);
+    fitLargestNumber(columnWidthSpin, columnWidthLabel);
     rememberPlaceCheck = checkBox(programOptionsGroup, "rememberPlaceCheck",
                                   QStringLiteral("Fenster&position merken"), 16, 32, 129, 17);
     rememberPlaceCheck->setChecked(true);
@@ -177,6 +197,7 @@ void OptionsWindow::createControls() {
         place(new NumberSpinBox(1, programOptionsGroup), "buttonsPerColumnSpin", 168, 68, 41, 22);
     buttonsPerColumnSpin->setRange(1, 150);
     buttonsPerColumnSpin->setValue(50);
+    fitLargestNumber(buttonsPerColumnSpin, buttonsPerColumnLabel);
     buttonsPerColumnSpin->setVisible(false);
     columnWidthLabel->setBuddy(columnWidthSpin);
     buttonsPerColumnLabel->setBuddy(buttonsPerColumnSpin);
@@ -203,6 +224,8 @@ void OptionsWindow::connectControls() {
     connect(linkEdit, &LinkEdit::itemDropped, this, &OptionsWindow::takeDroppedItem);
     connect(resetColorButton, &QPushButton::clicked, this, &OptionsWindow::resetColor);
     connect(pickColorButton, &QPushButton::clicked, this, &OptionsWindow::pickColor);
+    connect(colorSwatch, &ColorSwatch::colorRequested, this, &OptionsWindow::pickColor);
+    connect(colorSwatch, &ColorSwatch::colorChanged, this, &OptionsWindow::describeColorButton);
     connect(addEntryButton, &QPushButton::clicked, this, &OptionsWindow::addEntry);
     connect(changeEntryButton, &QPushButton::clicked, this, &OptionsWindow::changeSelectedEntry);
     connect(saveAndRestartButton, &QPushButton::clicked, this, &OptionsWindow::saveAndRestart);
@@ -227,7 +250,7 @@ void OptionsWindow::fillList() {
                                              ? QStringLiteral("======")
                                              : entry.text,
                                          entryList);
-        describeKind(*item, entryKind(entry.link), entry.text);
+        describeEntry(*item, entryKind(entry.link), entry.text, entry.link);
     }
 }
 
@@ -288,6 +311,11 @@ void OptionsWindow::pickColor() {
         lastChosenColor_ = *color;
         colorSwatch->setColor(*color);
     }
+}
+
+// The button that opens the colour dialog says the colour it starts from.
+void OptionsWindow::describeColorButton() {
+    pickColorButton->setAccessibleDescription(colorSwatch->accessibleName());
 }
 
 void OptionsWindow::resetColor() {

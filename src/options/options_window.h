@@ -52,6 +52,7 @@ private slots:
     // Takes a dropped item's link, and its caption where none is typed.
     void takeDroppedItem(const QString& caption, const QString& link);
     void pickColor();
+    void describeColorButton();
     void resetColor();
     void addEntry();
     void changeSelectedEntry();

@@ -19,7 +19,8 @@ namespace platform {
 void takeStartActivation();
 
 // Asks for window, just shown, to get the keyboard as of the click that
-// started the program; nothing when the start was handed no click.
+// started the program; when the start was handed no click, asks that the
+// window not be marked as wanting attention.
 void activateAsStarted(QWidget& window);
 
 // The environment for a program that the bar starts on the user's click,

@@ -13,4 +13,8 @@ namespace platform {
 // window now completes.
 void bringToFront(QWidget& window, const std::vector<std::string>& startupIds);
 
+// Shows window, puts it above the others and gives it the keyboard, as the
+// user asked for it just now by a key or a click in the program.
+void bringForward(QWidget& window);
+
 } // namespace platform

@@ -1,6 +1,7 @@
 """Drives the real lx through the desktop's accessibility bus alone, as a
 screen reader or a GUI test tool does: reads the roles and names of both
-windows, watches the colour field tell its new name, and adds an entry.
+windows and the links of the list's items, watches the colour field tell
+its new name and take the focus under its name, and adds an entry.
 
 Arguments: the program to start and its settings file. Runs on a session
 bus of its own (dbus-run-session), which activates the accessibility bus.
@@ -101,6 +102,10 @@ names_told = []
 pyatspi.Registry.registerEventListener(
     lambda event: names_told.append(event.source.name),
     "object:property-change:accessible-name")
+focused = []
+pyatspi.Registry.registerEventListener(
+    lambda event: event.detail1 and focused.append((event.source.getRoleName(), event.source.name)),
+    "object:state-changed:focused")
 
 lx = subprocess.Popen([program])
 try:
@@ -133,13 +138,24 @@ try:
     if missing:
         fail("not on the bus: %s; the window shows %s" % (missing, shown))
 
+    descriptions = {item.name: item.description
+                    for item in descendants(find(options, "list", "Buttons"))}
+    if descriptions != {"Rot": "rot", "Separator": "Separator"}:
+        fail("the list's items are described as %s" % descriptions)
+
     # Choosing the red entry shows its colour in the colour field, which
-    # tells its new name; "&Reset" gives the face colour back.
+    # tells its new name; the field takes the focus and is told by that
+    # name; "&Reset" gives the face colour back.
     act(find(options, "list item", "Rot"), "toggle", "select")
     red = "Rot 255, Grün 0, Blau 0"
     wait_for("name change to " + red, lambda: red in names_told)
-    if find(options, "image", red) is None:
+    swatch = find(options, "image", red)
+    if swatch is None:
         fail("the colour field is not called " + red)
+    if not swatch.getState().contains(pyatspi.STATE_FOCUSABLE):
+        fail("the colour field cannot take the focus")
+    swatch.queryComponent().grabFocus()
+    wait_for("focus on the colour field", lambda: ("image", red) in focused)
     press(find(options, "push button", "Reset"))
     wait_for("name change back to the face colour",
              lambda: names_told[-1:] == ["Standardfarbe der Buttons"])

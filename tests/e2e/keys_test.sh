@@ -33,12 +33,12 @@ xdotool windowfocus --sync "$bar"
 xdotool key shift+Tab space
 opt=$(wait_window Optionen) || fail "Space on Optionen showed no options window"
 
-# captionEdit at 192,64 of the window; from there five Tabs pass "...", linkEdit,
-# "&Reset" and the colour's "..." to "&Hinzufügen".
+# captionEdit at 192,64 of the window; from there six Tabs pass "...", linkEdit,
+# "&Reset", the colour field and the colour's "..." to "&Hinzufügen".
 xdotool windowfocus --sync "$opt"
 click "$opt" 260 74
 xdotool type --delay 5 "Neu"
-xdotool key Tab Tab Tab Tab Tab Return
+xdotool key Tab Tab Tab Tab Tab Tab Return
 for _ in $(seq 50); do grep -q '^Anzahl=1' "$work/lanyx.Ini" && break; sleep 0.1; done
 tr -d '\r' < "$work/lanyx.Ini" | grep -qx 'Anzahl=1' || fail "no entry added: $(cat "$work/lanyx.Ini")"
 tr -d '\r' < "$work/lanyx.Ini" | grep -qx 'Text=Neu' || fail "wrong entry: $(cat "$work/lanyx.Ini")"

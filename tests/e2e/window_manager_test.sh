@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The real lx under a real window manager ($4), above another program's
-# window: the bar and the options window stay out of the taskbar and the
-# pager; the options window opens beside the bar, to its right in the middle
-# of the screen and to its left at the screen's right edge; ten restarts in
-# a row with "&Schließen" each put the new bar where the old one stood, keep
-# the stored place, and hand the click over to the new bar, which completes
-# the start and gets the keyboard without calling for attention; a second
-# start, handed a click by a desktop, is completed by the running bar, which
-# comes to the keyboard.
+# window: the bar, started while that window has the keyboard, is not marked
+# as calling for attention; both windows and a message box carry the
+# program's icon; both windows stay out of the taskbar and the pager; the
+# options window opens beside the bar, to its right in the middle of the
+# screen and to its left at the screen's right edge, and gets the keyboard,
+# on a click of "Optionen" as on Space, and again once a message box over it
+# is closed with Return; ten restarts in a row with "&Schließen" each put
+# the new bar where the old one stood, keep the stored place, and hand the
+# click over to the new bar, which completes the start and gets the
+# keyboard without calling for attention; a second start, handed a click by
+# a desktop, is completed by the running bar, which comes to the keyboard,
+# also from minimized.
 set -euo pipefail
 # A session bus of the test's own, which ends with the test.
 [ -n "${LANYX_OWN_BUS:-}" ] || exec env LANYX_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
@@ -58,6 +62,24 @@ wait_active() {
   return 1
 }
 
+# Checks that window $1, titled $2, carries the program's icon.
+expect_icon() {
+  local icons
+  icons=$(xprop -id "$1" _NET_WM_ICON)
+  [[ "$icons" == *'Icon (64 x 64)'* ]] || fail "$2 carries no icon of 64x64"
+}
+
+# Checks ten times over a second that window $1, titled $2, is not marked as
+# calling for attention.
+expect_no_attention_call() {
+  local _ states
+  for _ in $(seq 10); do
+    states=$(states_of "$1")
+    [[ "$states" != *DEMANDS_ATTENTION* ]] || fail "$2 calls for attention: $states"
+    sleep 0.1
+  done
+}
+
 # Checks that window $1, titled $2, stays out of the taskbar and the pager.
 expect_tool_states() {
   local states
@@ -75,7 +97,9 @@ open_options_beside() {
   click "$1" 25 12
   options=$(wait_window Optionen) || fail "Optionen did not open the options window"
   read -r ox oy ow oh < <(wait_placed "$options")
+  wait_active "$options" || fail "the options window did not get the keyboard on a click of Optionen"
   expect_tool_states "$options" "the options window"
+  expect_icon "$options" "the options window"
   if [ "$2" = right ]; then
     [ "$ox" = $((bx + bw)) ] || fail "options window at $ox,$oy, not right of the bar at $bx,$by ${bw}x$bh"
   else
@@ -87,12 +111,15 @@ open_options_beside() {
 }
 
 settings 500 300
+xdotool windowactivate --sync "$(wait_window xmessage)" 2>/dev/null || true
 start "$work/lx"
 bar_pid=$last_pid
 bar=$(wait_window Lanyx) || fail "no bar appeared"
 place=$(wait_placed "$bar")
 [ "${place% * *}" = "500 300" ] || fail "the bar stands at $place"
+expect_no_attention_call "$bar" "the bar started beside another program's window"
 expect_tool_states "$bar" "the bar"
+expect_icon "$bar" "the bar"
 
 for restart in $(seq 10); do
   open_options_beside "$bar" right "$place"
@@ -125,6 +152,36 @@ DESKTOP_STARTUP_ID=$second timeout 10 "$work/lx" || status=$?
 for _ in $(seq 50); do grep -qx "remove: ID=$second" "$work/messages" && break; sleep 0.1; done
 grep -qx "remove: ID=$second" "$work/messages" || fail "the running bar did not complete the second start"
 wait_active "$bar" || fail "the second start did not bring the bar to the keyboard"
+
+# The keyboard stands on "Optionen", the bar's first button; Space there
+# brings the options window to the keyboard too. "&Löschen" (at 134,274)
+# with nothing chosen brings a message box; once it is closed with Return,
+# the keyboard is back in the options window.
+xdotool key space
+options=$(wait_window Optionen) || fail "Space on Optionen did not open the options window"
+wait_active "$options" || fail "the options window did not get the keyboard on Space"
+click "$options" 134 274
+box=$(wait_window Fehler) || fail "Löschen with nothing chosen brought no message box"
+wait_active "$box" || fail "the message box did not get the keyboard"
+expect_icon "$box" "the message box"
+xdotool key Return
+wait_no_window Fehler || fail "Return did not close the message box"
+wait_active "$options" || fail "the keyboard did not go back to the options window after the message box"
+
+# A bar minimized from its title bar comes back with a second start, where
+# the window manager lets it be minimized (mutter does not).
+xdotool windowminimize "$bar" 2>/dev/null || true
+minimized=no
+for _ in $(seq 30); do
+  [[ "$(xprop -id "$bar" WM_STATE)" == *'window state: Iconic'* ]] && { minimized=yes; break; }
+  sleep 0.1
+done
+[ "$minimized" = yes ] || [ "$wm" = mutter ] || fail "$wm did not minimize the bar"
+start_again "$work/lx"
+wait_active "$bar" || fail "the second start did not bring the minimized bar to the keyboard"
+[[ "$(xwininfo -id "$bar")" == *'Map State: IsViewable'* ]] || fail "the second start left the bar minimized"
+# Openbox shows the way back from minimized as a moving frame.
+[ "$(wait_placed "$bar")" = "$place" ] || fail "the bar came back from minimized at $(frame_of "$bar")"
 
 # "Beenden" (top 46 in a bar 50 wide) stores the place; at the screen's right
 # edge the options window opens to the bar's left.

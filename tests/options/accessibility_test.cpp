@@ -139,8 +139,9 @@ TEST_F(Accessibility, LabelsLabelTheirFields) {
     }
 }
 
-// Separators and column breaks say what kind of entry they are.
-TEST_F(Accessibility, ListItemsSayTheirKind) {
+// Separators and column breaks say what kind of entry they are; shortcuts
+// say their link.
+TEST_F(Accessibility, ListItemsSayTheirKindOrLink) {
     QAccessibleInterface* list =
         QAccessible::queryAccessibleInterface(controls(options()).entryList);
     ASSERT_EQ(list->childCount(), 4);
@@ -148,7 +149,7 @@ TEST_F(Accessibility, ListItemsSayTheirKind) {
         const char* name;
         const char* description;
     } expected[] = {
-        {"Editor", ""},
+        {"Editor", "gedit"},
         {"Separator", "Separator"},
         {"Separator: Büro", "Separator"},
         {"Spaltenumbruch: Neue Spalte", "Spaltenumbruch"},
@@ -189,6 +190,49 @@ TEST_F(Accessibility, ColourFieldNamesItsColour) {
         swatch->setColor(c.color);
         EXPECT_EQ(described(swatch).name, c.name);
     }
+}
+
+// Tab stops at the colour field, where Space or Enter opens the colour
+// dialog as "..." does; the "..." says the colour it starts from.
+TEST_F(Accessibility, ColourFieldOpensTheDialogFromTheKeyboard) {
+    const auto form = controls(options());
+    const struct {
+        const char* name;
+        Qt::Key key;
+        StoredColor chosen;
+        const char* colorName;
+    } cases[] = {
+        {"Space", Qt::Key_Space, 0x0000FF, "Rot 255, Grün 0, Blau 0"},
+        {"Return", Qt::Key_Return, 0x00FF00, "Rot 0, Grün 255, Blau 0"},
+        {"Enter", Qt::Key_Enter, 0xFF0000, "Rot 0, Grün 0, Blau 255"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.nextColor = c.chosen;
+        const std::size_t before = fake.offeredColors.size();
+        QTest::keyClick(form.colorSwatch, c.key);
+        EXPECT_EQ(fake.offeredColors.size(), before + 1);
+        EXPECT_EQ(form.colorSwatch->color(), c.chosen);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(form.pickColorButton)
+                      ->text(QAccessible::Description),
+                  QString::fromUtf8(c.colorName));
+    }
+    QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(form.colorSwatch);
+    EXPECT_TRUE(swatch->state().focusable);
+}
+
+// A shortcut without a caption is called by its link on the bar.
+TEST_F(Accessibility, BarButtonWithoutCaptionIsCalledByItsLink) {
+    fake.writeSettings("[Buttons]\r\nAnzahl=2\r\n"
+                       "[Button_1]\r\nText=\r\nLink=/usr/bin/xterm -e top\r\n"
+                       "[Button_2]\r\nText=Editor\r\nLink=gedit\r\n");
+    windows.reset();
+    windows.emplace();
+    std::vector<Described> entries;
+    for (QWidget* entry : entryControls(bar()))
+        entries.push_back(described(entry));
+    EXPECT_EQ(entries, (std::vector<Described>{{QAccessible::Button, "/usr/bin/xterm -e top"},
+                                               {QAccessible::Button, "Editor"}}));
 }
 
 // The accelerators (the letters after "&") of one window's controls.

@@ -5,6 +5,8 @@
 #include "services.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -105,16 +107,46 @@ TEST_F(OptionsWindowControls, ControlsStandWhereTheTableSays) {
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(row.parent));
         EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
-        EXPECT_EQ(control->pos(), row.geometry.topLeft());
+        EXPECT_EQ(control->y(), row.geometry.y());
         EXPECT_EQ(control->height(), row.geometry.height());
         if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control)) {
-            // Captions grow where the font needs more room, never shrink.
+            // Captions grow where the font needs more room, never shrink;
+            // a number field's label gives way to the left to its field.
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (label && qobject_cast<QSpinBox*>(label->buddy()))
+                EXPECT_LE(control->x(), row.geometry.x());
+            else
+                EXPECT_EQ(control->x(), row.geometry.x());
+            EXPECT_GE(control->width(), row.geometry.width());
+            EXPECT_GE(control->width(), control->sizeHint().width());
+        } else if (qobject_cast<QSpinBox*>(control)) {
+            // Number fields grow to the left, to show their largest number.
+            EXPECT_EQ(control->geometry().right(), row.geometry.right());
             EXPECT_GE(control->width(), row.geometry.width());
             EXPECT_GE(control->width(), control->sizeHint().width());
         } else {
+            EXPECT_EQ(control->pos(), row.geometry.topLeft());
             EXPECT_EQ(control->width(), row.geometry.width());
         }
         EXPECT_EQ(control->isVisibleTo(&form), row.visible);
+    }
+}
+
+// The arrows must not cover the field's largest number ("10000").
+TEST_F(OptionsWindowControls, NumberFieldsShowTheirLargestNumberWhole) {
+    form.show();
+    for (NumberSpinBox* field :
+         {controls(form).columnWidthSpin, controls(form).buttonsPerColumnSpin}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const auto* text = field->findChild<QLineEdit*>();
+        const QString largest = QString::number(field->maximum());
+        // A line edit keeps two pixels free on either side of its text.
+        EXPECT_GE(text->width() - 4, text->fontMetrics().horizontalAdvance(largest));
+        EXPECT_LE(field->geometry().right(), field->parentWidget()->width() - 8);
+        const QWidget* label =
+            findControl(form, field == controls(form).columnWidthSpin ? "columnWidthLabel"
+                                                                      : "buttonsPerColumnLabel");
+        EXPECT_LT(label->geometry().right(), field->x());
     }
 }
 
@@ -133,12 +165,12 @@ TEST_F(OptionsWindowControls, TabWalksTheControlsInTableOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     controls(form).entryList->setFocus();
 
-    const QStringList expected{"entryList",          "moveUpButton",         "moveDownButton",
-                               "addSeparatorButton", "deleteButton",         "addColumnBreakButton",
-                               "captionEdit",        "pickFileButton",       "linkEdit",
-                               "resetColorButton",   "pickColorButton",      "addEntryButton",
-                               "changeEntryButton",  "columnWidthSpin",      "rememberPlaceCheck",
-                               "xpLookCheck",        "saveAndRestartButton", "entryList"};
+    const QStringList expected{
+        "entryList",      "moveUpButton",         "moveDownButton",  "addSeparatorButton",
+        "deleteButton",   "addColumnBreakButton", "captionEdit",     "pickFileButton",
+        "linkEdit",       "resetColorButton",     "colorSwatch",     "pickColorButton",
+        "addEntryButton", "changeEntryButton",    "columnWidthSpin", "rememberPlaceCheck",
+        "xpLookCheck",    "saveAndRestartButton", "entryList"};
     QStringList visited{focusedControl()};
     for (qsizetype step = 1; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,6 +1,7 @@
 #include "activation.h"
 
 #include "startup_id.h"
+#include "when_exposed.h"
 #include "x11_activation.h"
 
 #include <QCoreApplication>
@@ -8,9 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <functional>
 #include <optional>
-#include <utility>
 
 #include <unistd.h>
 
@@ -34,26 +33,6 @@ void forgetStartActivation() {
         qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
-// Calls activate once the window it watches is first exposed.
-class ActivateOnExposure : public QObject {
-public:
-    ActivateOnExposure(std::function<void()> activate, QWindow* window)
-        : QObject(window), activate_(std::move(activate)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window->isExposed()) {
-            window->removeEventFilter(this);
-            deleteLater();
-            activate_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> activate_;
-};
-
 std::vector<std::string> currentEnvironment() {
     std::vector<std::string> entries;
     for (char** entry = ::environ; *entry; ++entry)
@@ -73,20 +52,20 @@ void takeStartActivation() {
 void activateAsStarted(QWidget& window) {
     xcb_connection_t* connection = x11::connection();
     QWindow* handle = window.windowHandle();
-    if (!connection || !handle || !startClickTime())
+    if (!connection || !handle)
         return;
+    const auto id = static_cast<xcb_window_t>(handle->winId());
     // A window manager gives no kind of tool window the keyboard on its own
     // when it maps it, and GNOME's marks one that it maps over the window
-    // with the keyboard as wanting attention. The request goes once the
-    // manager has shown the window: one that came before would be weighed
-    // against the window's own first showing.
-    const auto activate = [connection, id = static_cast<xcb_window_t>(handle->winId())] {
-        x11::requestActivation(connection, id, x11::Asker::Program, *startClickTime());
-    };
-    if (handle->isExposed())
-        activate();
-    else
-        handle->installEventFilter(new ActivateOnExposure(activate, handle));
+    // with the keyboard as wanting attention, a mark that stays. A window
+    // that stays above all others needs no such call; started on a click,
+    // it takes the keyboard, which ends the call too.
+    whenExposed(*handle, [connection, id] {
+        if (startClickTime())
+            x11::requestActivation(connection, id, x11::Asker::Program, *startClickTime());
+        else
+            x11::withdrawAttentionCall(connection, id);
+    });
 }
 
 std::vector<std::string> environmentHandingOverClick() {

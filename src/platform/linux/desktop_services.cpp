@@ -1,6 +1,7 @@
 #include "desktop_services.h"
 
 #include "activation.h"
+#include "bring_to_front.h"
 #include "launch.h"
 #include "program_files.h"
 #include "qt_colors.h"
@@ -16,6 +17,21 @@
 #include <iostream>
 
 namespace platform {
+
+namespace {
+
+// Runs dialog modally. Once it closes, some window managers (Openbox) give
+// the keyboard to whatever window lies below, another program's too; it
+// goes back to the window that opened the dialog.
+int runReturningKeyboard(QDialog& dialog) {
+    const int result = dialog.exec();
+    QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible())
+        bringForward(*owner);
+    return result;
+}
+
+} // namespace
 
 std::string DesktopServices::programPath() {
     return runningProgramPath();
@@ -43,17 +59,17 @@ std::optional<QString> DesktopServices::startProgram(const QString& path) {
 
 void DesktopServices::showMessage(QWidget* owner, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
-    box.exec();
+    runReturningKeyboard(box);
 }
 
 void DesktopServices::showError(QWidget* owner, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lanyx"), message + u'.', QMessageBox::Ok,
                     owner);
-    box.exec();
+    runReturningKeyboard(box);
 }
 
 void DesktopServices::runModal(QDialog& dialog) {
-    dialog.exec();
+    runReturningKeyboard(dialog);
 }
 
 std::optional<QString> DesktopServices::chooseFile(QWidget* owner, const QString& lastFile) {
@@ -63,7 +79,7 @@ std::optional<QString> DesktopServices::chooseFile(QWidget* owner, const QString
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!lastFile.isEmpty())
         dialog.selectFile(lastFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (runReturningKeyboard(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
@@ -72,7 +88,7 @@ std::optional<StoredColor> DesktopServices::chooseColor(QWidget* owner, StoredCo
     // noColor names no colour at all; the dialog then starts at white.
     const QPalette palette = owner ? owner->palette() : QApplication::palette();
     QColorDialog dialog(toQColor(lastColor, palette).value_or(Qt::white), owner);
-    if (dialog.exec() != QDialog::Accepted)
+    if (runReturningKeyboard(dialog) != QDialog::Accepted)
         return std::nullopt;
     return fromQColor(dialog.selectedColor());
 }

@@ -48,6 +48,25 @@ void requestActivation(xcb_connection_t* connection, xcb_window_t window, Asker 
     xcb_flush(connection);
 }
 
+void withdrawAttentionCall(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t root = rootOf(connection, window);
+    if (root == XCB_WINDOW_NONE)
+        return;
+    constexpr std::uint32_t removeState = 0;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom(connection, "_NET_WM_STATE");
+    request.data.data32[0] = removeState;
+    request.data.data32[1] = atom(connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    request.data.data32[3] = static_cast<std::uint32_t>(Asker::Program);
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+}
+
 void sendStartupMessage(xcb_connection_t* connection, xcb_window_t root, std::string_view message) {
     xcb_client_message_event_t piece{};
     piece.response_type = XCB_CLIENT_MESSAGE;

@@ -17,6 +17,10 @@ enum class Asker : std::uint32_t { Program = 1, Pager = 2 };
 void requestActivation(xcb_connection_t* connection, xcb_window_t window, Asker asker,
                        xcb_timestamp_t time);
 
+// Asks the window manager to take back its mark of window as wanting
+// attention (_NET_WM_STATE_DEMANDS_ATTENTION).
+void withdrawAttentionCall(xcb_connection_t* connection, xcb_window_t window);
+
 // The X server's time now; none when the server cannot be reached.
 std::optional<std::uint32_t> serverTime();
 
