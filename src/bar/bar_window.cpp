@@ -40,8 +40,6 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
     setAcceptDrops(true);
     setFixedSize(111, BarFrame{}.clientHeight);
     entryView = new EntryView(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* focused) { showFocused(focused); });
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
                                     void (BarWindow::*handler)()) {
@@ -174,11 +172,6 @@ void BarWindow::wheelEvent(QWheelEvent* event) {
     }
     entryView->scrollBy(right, down);
     event->accept();
-}
-
-void BarWindow::showFocused(QWidget* focused) {
-    if (focused && focused->parentWidget() == entryView->area())
-        entryView->ensureVisible(focused->geometry());
 }
 
 void BarWindow::showAbout() {

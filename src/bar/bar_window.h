@@ -75,8 +75,6 @@ private:
     void addDropped(const std::vector<StoredEntry>& entries);
     // Fits the place asked for once the window manager's frame is known.
     void fitInFrame();
-    // An entry that the keyboard's focus moves to is brought into view.
-    void showFocused(QWidget* focused);
 
     EntryStore& store_;
     std::function<bool()> placeRemembered_;

@@ -1,10 +1,21 @@
 #include "entry_view.h"
 
+#include <QChildEvent>
+
 #include <algorithm>
 
 EntryView::EntryView(QWidget* bar) : QWidget(bar), area_(new QWidget(this)) {
     setObjectName(QStringLiteral("entryView"));
     area_->setObjectName(QStringLiteral("entryArea"));
+    area_->installEventFilter(this);
+}
+
+bool EntryView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_ && event->type() == QEvent::ChildAdded)
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    else if (event->type() == QEvent::FocusIn && watched->parent() == area_)
+        ensureVisible(static_cast<QWidget*>(watched)->geometry());
+    return QWidget::eventFilter(watched, event);
 }
 
 void EntryView::setSizes(const QSize& view, const QSize& area) {

@@ -27,6 +27,10 @@ public:
     bool scrollsVertically() const;
     bool scrollsHorizontally() const;
 
+protected:
+    // An entry that the keyboard's focus moves to is brought into view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Moves the area so that `shown`, its pixel at the view's top left,
     // lies within the area's reach.
