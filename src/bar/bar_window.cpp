@@ -104,9 +104,10 @@ void BarWindow::fitOnScreen(QPoint place) {
     setFixedSize(client);
     entryView->setSizes({client.width(), std::max(frame_.optionsTop - hidden, 0)},
                         {frame_.clientWidth, frame_.optionsTop});
-    optionsButton->setGeometry(0, frame_.optionsTop - hidden, client.width(), 20);
-    aboutButton->setGeometry(0, frame_.aboutTop - hidden, client.width(), 20);
-    quitButton->setGeometry(0, frame_.quitTop - hidden, client.width(), 20);
+    optionsButton->setGeometry(0, frame_.optionsTop - hidden, client.width(),
+                               optionsButton->height());
+    aboutButton->setGeometry(0, frame_.aboutTop - hidden, client.width(), aboutButton->height());
+    quitButton->setGeometry(0, frame_.quitTop - hidden, client.width(), quitButton->height());
     askedPlace_ = {fitted.left, fitted.top};
     move(askedPlace_);
 }
