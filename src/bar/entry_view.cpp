@@ -1,21 +1,27 @@
 #include "entry_view.h"
 
-#include <QChildEvent>
+#include <QApplication>
 
 #include <algorithm>
 
 EntryView::EntryView(QWidget* bar) : QWidget(bar), area_(new QWidget(this)) {
     setObjectName(QStringLiteral("entryView"));
     area_->setObjectName(QStringLiteral("entryArea"));
-    area_->installEventFilter(this);
+    // Watched here and not by an event filter on every entry, which would
+    // cost each entry a record of its own.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { showFocused(focused); });
 }
 
-bool EntryView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_ && event->type() == QEvent::ChildAdded)
-        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-    else if (event->type() == QEvent::FocusIn && watched->parent() == area_)
-        ensureVisible(static_cast<QWidget*>(watched)->geometry());
-    return QWidget::eventFilter(watched, event);
+// The focus also changes while the bar is destroyed, when this view may be
+// gone already.
+EntryView::~EntryView() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void EntryView::showFocused(QWidget* focused) {
+    if (focused && focused->parentWidget() == area_)
+        ensureVisible(focused->geometry());
 }
 
 void EntryView::setSizes(const QSize& view, const QSize& area) {

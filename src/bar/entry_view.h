@@ -9,6 +9,7 @@ class EntryView : public QWidget {
     Q_OBJECT
 public:
     explicit EntryView(QWidget* bar);
+    ~EntryView() override;
 
     // What the entries' controls are placed on, in the layout's pixels.
     QWidget* area() const { return area_; }
@@ -27,11 +28,10 @@ public:
     bool scrollsVertically() const;
     bool scrollsHorizontally() const;
 
-protected:
-    // An entry that the keyboard's focus moves to is brought into view.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    // An entry that the keyboard's focus moves to is brought into view.
+    void showFocused(QWidget* focused);
+
     // Moves the area so that `shown`, its pixel at the view's top left,
     // lies within the area's reach.
     void showFrom(QPoint shown);
