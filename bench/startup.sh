@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Time from starting lx to the first paint of its bar, and its private
 # memory, for 10, 100, 1,000 and 5,000 entries of distinct colours, beside a
-# minimal Qt program with the same window (the floor), also at the size of
-# the bar of 1,000 entries. Runs on a private Xvfb, in rounds that take
+# minimal Qt program with the same window (the floor), also at the sizes of
+# the bars of 1,000 and 5,000 entries. Runs on a private Xvfb, in rounds that take
 # every case once, so that a change in the machine's load falls on all
 # cases alike.
 #
@@ -49,12 +49,14 @@ settings() {
 }
 
 # "floor 1000" is the floor's window at the size of the bar of 1,000
-# entries: what of that bar's time its size alone costs.
-cases=(floor "floor 1000" "lx 10" "lx 100" "lx 1000" "lx 5000" "lx 1000 classic")
+# entries: what of that bar's time its size alone costs; "floor 5000" the
+# same for 5,000.
+cases=(floor "floor 1000" "floor 5000" "lx 10" "lx 100" "lx 1000" "lx 5000" "lx 1000 classic")
 program() { # case -> the program to start and its arguments, one a line
   case $1 in
   floor) echo "$build/bench/floor" ;;
-  "floor 1000") printf '%s\n%s\n' "$build/bench/floor" "$bar_size" ;;
+  "floor 1000") printf '%s\n%s\n' "$build/bench/floor" "${bar_size[1000]}" ;;
+  "floor 5000") printf '%s\n%s\n' "$build/bench/floor" "${bar_size[5000]}" ;;
   *) echo "$work/${1// /_}/lx" ;;
   esac
 }
@@ -74,7 +76,8 @@ done
 
 # One line "map-ms paint-ms cpu-ms rss-KiB width height" per run in
 # <case>.runs, after a round that warms the caches and measures the bar.
-bar_size=$(run "lx 1000" | awk '{ print $5 "x" $6 }')
+declare -A bar_size
+for n in 1000 5000; do bar_size[$n]=$(run "lx $n" | awk '{ print $5 "x" $6 }'); done
 for name in "${cases[@]}"; do run "$name" >/dev/null; done
 for ((r = 0; r < rounds; r++)); do
   for name in "${cases[@]}"; do run "$name" >>"$work/${name// /_}.runs"; done
@@ -100,7 +103,9 @@ awk -v p1="$(column "lx 1000" 2)" -v p5="$(column "lx 5000" 2)" \
   'BEGIN { printf "5,000 against 1,000 entries above the floor: paint %.2fx, cpu %.2fx\n",
            (p5 - fpaint) / (p1 - fpaint), (c5 - fcpu) / (c1 - fcpu) }'
 # What the entries cost beyond the size of their window.
-awk -v p1="$(column "lx 1000" 2)" -v pb="$(column "floor 1000" 2)" \
-  -v c1="$(column "lx 1000" 3)" -v cb="$(column "floor 1000" 3)" -v size="$bar_size" \
-  'BEGIN { printf "1,000 entries against the floor of the same size (%s): paint %.2fx, cpu %.2fx\n",
-           size, p1 / pb, c1 / cb }'
+for n in 1000 5000; do
+  awk -v n="$n" -v p="$(column "lx $n" 2)" -v pb="$(column "floor $n" 2)" \
+    -v c="$(column "lx $n" 3)" -v cb="$(column "floor $n" 3)" -v size="${bar_size[$n]}" \
+    'BEGIN { printf "%d entries against the floor of the same size (%s): paint %.2fx, cpu %.2fx\n",
+             n, size, p / pb, c / cb }'
+done

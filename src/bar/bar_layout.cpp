@@ -9,7 +9,6 @@ std::int32_t addTimes(std::int64_t a, std::int64_t b, std::int64_t c = 1) {
     return heldToInt32(a + b * c);
 }
 
-constexpr std::int32_t rowPitch = 20;
 constexpr std::int32_t columnGap = 2;
 
 } // namespace
@@ -21,7 +20,7 @@ BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame
     switch (kind) {
     case EntryKind::Separator:
         result.rect =
-            BarRect{state.columnLeft, addTimes(-15, rowPitch, row), state.columnWidth, 16};
+            BarRect{state.columnLeft, addTimes(-15, barRowPitch, row), state.columnWidth, 16};
         break;
     case EntryKind::ColumnBreak: {
         BarState& next = result.state;
@@ -34,7 +33,7 @@ BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame
     }
     case EntryKind::Shortcut:
         result.rect =
-            BarRect{state.columnLeft, addTimes(-17, rowPitch, row), state.columnWidth, 20};
+            BarRect{state.columnLeft, addTimes(-17, barRowPitch, row), state.columnWidth, 20};
         break;
     }
     const std::int32_t bottom = result.rect ? addTimes(result.rect->top, result.rect->height) : 0;
@@ -42,7 +41,7 @@ BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame
     // The fixed buttons follow the lowest entry over all columns and never
     // move up: a shorter later column leaves them where they are.
     if (bottom > frame.optionsTop) {
-        result.frame.optionsTop = addTimes(bottom, 6);
+        result.frame.optionsTop = addTimes(bottom, barFixedButtonsGap);
         result.frame.aboutTop = addTimes(bottom, 28);
         result.frame.quitTop = addTimes(bottom, 50);
         result.frame.clientHeight = addTimes(bottom, 72);

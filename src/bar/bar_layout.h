@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <optional>
 
+// The height of a row of entries: one shortcut button.
+inline constexpr std::int32_t barRowPitch = 20;
+// The room between the lowest entry and "Optionen".
+inline constexpr std::int32_t barFixedButtonsGap = 6;
+
 // Where the bar stands in placing its entries, as one value, so that the
 // layout can be worked out without any widget.
 struct BarState {

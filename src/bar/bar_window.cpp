@@ -5,6 +5,8 @@
 #include "display.h"
 #include "dropped_entries.h"
 #include "entry.h"
+#include "entry_view.h"
+#include "int32_range.h"
 #include "link_drop.h"
 #include "link_split.h"
 #include "qt_colors.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMimeData>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cstdint>
@@ -38,6 +41,7 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
     // The buttons take no drops, so a drop on any of them reaches the bar.
     setAcceptDrops(true);
     setFixedSize(111, BarFrame{}.clientHeight);
+    entryView = new EntryView(this);
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
                                     void (BarWindow::*handler)()) {
@@ -70,26 +74,53 @@ void BarWindow::load() {
     frame_ = {optionsButton->y(), aboutButton->y(), quitButton->y(), width(), height()};
     for (const StoredEntry& entry : settings.entries)
         placeEntry(entry.text, entry.link, *entry.color);
-    placeFixedButtons();
     // Every new control has asked to be polished. Answered while the bar is
     // hidden, no control asks the bar to lay itself out again; once it is
     // shown, each such request would cost a look through all the requests
     // still waiting, which grows with the square of the entries.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-    askedPlace_ = fittedPlace(askedPlace_);
-    move(askedPlace_);
+    fitOnScreen(askedPlace_);
+    entryView->showFoot();
 }
 
 // A place stored while another monitor was attached, or at another scale,
 // and a bar taller than the screen would keep the fixed buttons out of
-// reach, with no way back but a text editor. Only the window moves; the
-// stored place stays until it is saved again.
-QPoint BarWindow::fittedPlace(QPoint place) const {
-    const QSize outer = outerGeometry().size();
-    const ScreenPoint fitted =
-        reachablePlace({place.x(), place.y(), outer.width(), outer.height()}, currentScreens(),
-                       {EntryStore::defaultPlace().x(), EntryStore::defaultPlace().y()});
-    return {fitted.x, fitted.y};
+// reach, with no way back but a text editor; a window taller than the
+// display's 32,767 pixels would not even stand where it is put. So the bar
+// is never larger than its screen, and its entries scroll where they need
+// more room. Only the window moves; the stored place stays until it is
+// saved again.
+void BarWindow::fitOnScreen(QPoint place) {
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int frameWidth = margins.left() + margins.right();
+    const int frameHeight = margins.top() + margins.bottom();
+    const ScreenRect fitted = reachableWindow(
+        {place.x(), place.y(), heldToInt32(std::int64_t{frame_.clientWidth} + frameWidth),
+         heldToInt32(std::int64_t{frame_.clientHeight} + frameHeight)},
+        currentScreens(), {EntryStore::defaultPlace().x(), EntryStore::defaultPlace().y()});
+    const QSize client(std::max(fitted.width - frameWidth, 1),
+                       std::max(fitted.height - frameHeight, 1));
+    // The rows of the layout that the screen has no room for; the fixed
+    // buttons rise by as much to stay at the window's foot.
+    const int hidden = frame_.clientHeight - client.height();
+    setFixedSize(client);
+    entryView->setSizes({client.width(), std::max(frame_.optionsTop - hidden, 0)},
+                        {frame_.clientWidth, frame_.optionsTop});
+    optionsButton->setGeometry(0, frame_.optionsTop - hidden, client.width(),
+                               optionsButton->height());
+    aboutButton->setGeometry(0, frame_.aboutTop - hidden, client.width(), aboutButton->height());
+    quitButton->setGeometry(0, frame_.quitTop - hidden, client.width(), quitButton->height());
+    askedPlace_ = {fitted.left, fitted.top};
+    move(askedPlace_);
+}
+
+void BarWindow::fitAfterAdding(const QWidget* lastAdded) {
+    fitOnScreen(outerGeometry().topLeft());
+    // With the room below it, so that an entry in the lowest row shows as
+    // it would at start.
+    if (lastAdded)
+        entryView->ensureVisible(
+            lastAdded->geometry().marginsAdded(QMargins(0, 0, 0, barFixedButtonsGap)));
 }
 
 QRect BarWindow::outerGeometry() const {
@@ -128,11 +159,22 @@ void BarWindow::fitInFrame() {
     if (fittedInFrame_ || outerGeometry().size() == size())
         return;
     fittedInFrame_ = true;
-    const QPoint fitted = fittedPlace(askedPlace_);
-    if (fitted != askedPlace_) {
-        askedPlace_ = fitted;
-        move(askedPlace_);
+    fitOnScreen(askedPlace_);
+    entryView->showFoot();
+}
+
+void BarWindow::wheelEvent(QWheelEvent* event) {
+    // A notch of the wheel (120) scrolls as many rows as the desktop scrolls
+    // lines; a bar that scrolls only sideways takes the wheel sideways.
+    const int notchPixels = QApplication::wheelScrollLines() * barRowPitch;
+    int right = -event->angleDelta().x() * notchPixels / 120;
+    int down = -event->angleDelta().y() * notchPixels / 120;
+    if (!entryView->scrollsVertically()) {
+        right += down;
+        down = 0;
     }
+    entryView->scrollBy(right, down);
+    event->accept();
 }
 
 void BarWindow::showAbout() {
@@ -154,20 +196,20 @@ void BarWindow::savePlaceAndQuit() {
 }
 
 void BarWindow::showAddedEntry(const QString& caption, const QString& link) {
-    placeEntry(caption, link, buttonFaceColor);
-    placeFixedButtons();
+    fitAfterAdding(placeEntry(caption, link, buttonFaceColor));
 }
 
-void BarWindow::placeEntry(const QString& caption, const QString& link, StoredColor color) {
+QWidget* BarWindow::placeEntry(const QString& caption, const QString& link, StoredColor color) {
     const EntryKind kind = entryKind(link);
     const BarPlacement placed = placeBarEntry(kind, layout_, frame_);
+    QWidget* control = nullptr;
 
     if (placed.rect) {
-        QWidget* control = nullptr;
+        QWidget* area = entryView->area();
         if (kind == EntryKind::Separator) {
-            control = new SeparatorPanel(caption, color, this);
+            control = new SeparatorPanel(caption, color, area);
         } else {
-            auto* button = new ColorButton(caption, quitButton->xpLook(), this);
+            auto* button = new ColorButton(caption, quitButton->xpLook(), area);
             connect(button, &QPushButton::clicked, this, [this, button] { openLink(button); });
             button->setToolTip(link);
             // A button without a caption is called by what it opens.
@@ -186,13 +228,7 @@ void BarWindow::placeEntry(const QString& caption, const QString& link, StoredCo
     layout_ = placed.state;
     ++layout_.nextEntry;
     frame_ = placed.frame;
-}
-
-void BarWindow::placeFixedButtons() {
-    setFixedSize(frame_.clientWidth, frame_.clientHeight);
-    optionsButton->setGeometry(0, frame_.optionsTop, width(), optionsButton->height());
-    aboutButton->setGeometry(0, frame_.aboutTop, width(), aboutButton->height());
-    quitButton->setGeometry(0, frame_.quitTop, width(), quitButton->height());
+    return control;
 }
 
 void BarWindow::openLink(const QAbstractButton* button) {
@@ -232,9 +268,11 @@ void BarWindow::addDropped(const std::vector<StoredEntry>& entries) {
     reportRefusal(this, result);
     if (!result.done())
         return;
+    const QWidget* lastAdded = nullptr;
     for (const StoredEntry& entry : entries)
-        placeEntry(entry.text, entry.link, buttonFaceColor);
-    placeFixedButtons();
+        if (QWidget* control = placeEntry(entry.text, entry.link, buttonFaceColor))
+            lastAdded = control;
+    fitAfterAdding(lastAdded);
     emit entriesAdded();
 }
 

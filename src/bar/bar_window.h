@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class EntryView;
 class QAbstractButton;
 
 // The bar: a narrow tool window above all others with a button per entry
@@ -44,6 +45,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The wheel anywhere over the bar scrolls its entries where the screen
+    // cannot show them all.
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Dropped files, folders, desktop entries and addresses are added as
     // entries at the end of the list.
@@ -56,15 +60,19 @@ private slots:
     void savePlaceAndQuit();
 
 private:
-    // Places one entry at the next row; the fixed buttons follow with
-    // placeFixedButtons, once for a whole list of entries.
-    void placeEntry(const QString& caption, const QString& link, StoredColor color);
-    // Sizes the bar to its frame and moves the fixed buttons below the entries.
-    void placeFixedButtons();
+    // Places one entry at the next row; the bar follows with fitOnScreen,
+    // once for a whole list of entries.
+    QWidget* placeEntry(const QString& caption, const QString& link, StoredColor color);
+    // Sizes the bar to its layout as far as the screen it stands on allows,
+    // with the fixed buttons at its foot, and moves it there from `place`,
+    // the outer top left asked for.
+    void fitOnScreen(QPoint place);
+    // Fits the bar again where it stands, after entries were added, and
+    // shows the last of them.
+    void fitAfterAdding(const QWidget* lastAdded);
     void openLink(const QAbstractButton* button);
     // Adds entries to the file in one operation and places them.
     void addDropped(const std::vector<StoredEntry>& entries);
-    QPoint fittedPlace(QPoint place) const;
     // Fits the place asked for once the window manager's frame is known.
     void fitInFrame();
 
@@ -77,6 +85,7 @@ private:
     QPoint askedPlace_;
     bool fittedInFrame_ = false;
 
+    EntryView* entryView;
     ColorButton* optionsButton;
     ColorButton* aboutButton;
     ColorButton* quitButton;

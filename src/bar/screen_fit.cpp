@@ -20,10 +20,10 @@ const Screen* screenShowingMost(const ScreenRect& window, const std::vector<Scre
     return best;
 }
 
-ScreenPoint reachablePlace(ScreenRect window, const std::vector<Screen>& screens,
+ScreenRect reachableWindow(ScreenRect window, const std::vector<Screen>& screens,
                            ScreenPoint fallback) {
     if (screens.empty())
-        return fallback;
+        return {fallback.x, fallback.y, window.width, window.height};
     const Screen* screen = screenShowingMost(window, screens);
     if (!screen) {
         window.left = fallback.x;
@@ -33,10 +33,11 @@ ScreenPoint reachablePlace(ScreenRect window, const std::vector<Screen>& screens
     if (!screen)
         screen = &screens.front();
     const ScreenRect& area = screen->available;
-    // The fixed buttons stand at the bottom left, so that is the part kept
-    // in reach of a window too large for the screen.
-    return {heldToInt32(startWithin(window.left, window.width, area.left, area.width)),
-            heldToInt32(startWithin(window.top, window.height, area.top, area.height, true))};
+    window.width = std::min(window.width, area.width);
+    window.height = std::min(window.height, area.height);
+    window.left = heldToInt32(startWithin(window.left, window.width, area.left, area.width));
+    window.top = heldToInt32(startWithin(window.top, window.height, area.top, area.height));
+    return window;
 }
 
 std::int32_t widthOnEveryScreen(std::int32_t width, const std::vector<Screen>& screens) {

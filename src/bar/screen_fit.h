@@ -9,6 +9,8 @@ struct ScreenRect {
     std::int32_t top;
     std::int32_t width;
     std::int32_t height;
+
+    bool operator==(const ScreenRect&) const = default;
 };
 
 // One screen: all of it, and the part that panels and docks leave free.
@@ -28,13 +30,13 @@ struct ScreenPoint {
 // null when no screen shows any of it.
 const Screen* screenShowingMost(const ScreenRect& window, const std::vector<Screen>& screens);
 
-// Where a window that would stand at `window` goes so that all of it can
-// be reached. A window that no screen shows goes to `fallback` first. It
-// then lies wholly within the free area of the screen that shows most of
-// it (the first screen when none does), moved the shortest way; where it
-// is taller or wider than that area, its bottom-left corner stays on the
-// screen. Without any screen the place is `fallback`.
-ScreenPoint reachablePlace(ScreenRect window, const std::vector<Screen>& screens,
+// Where a window asked for at `window` stands, and how large it may be
+// there, so that all of it can be reached: a window that no screen shows
+// goes to `fallback` first; it then lies within the free area of the
+// screen that shows most of it (the first screen when none does), moved
+// the shortest way, and is no larger than that area. Without any screen
+// the window keeps its size at `fallback`.
+ScreenRect reachableWindow(ScreenRect window, const std::vector<Screen>& screens,
                            ScreenPoint fallback);
 
 // The width that a window asking for `width` gets so that it fits the free

@@ -15,11 +15,11 @@ inline std::int64_t overlap(std::int64_t start, std::int64_t length, std::int64_
 }
 
 // The start of a span moved the shortest way into the area's span; a span
-// longer than the area keeps its start, or its end (keepEnd), within it.
+// longer than the area keeps its start within it.
 inline std::int64_t startWithin(std::int64_t start, std::int64_t length, std::int64_t areaStart,
-                                std::int64_t areaLength, bool keepEnd = false) {
+                                std::int64_t areaLength) {
     const std::int64_t lastStart = areaStart + areaLength - length;
     if (length > areaLength)
-        return keepEnd ? lastStart : areaStart;
+        return areaStart;
     return std::clamp(start, areaStart, lastStart);
 }

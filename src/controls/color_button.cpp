@@ -117,7 +117,10 @@ void ColorButton::paintEvent(QPaintEvent*) {
 
 void ColorButton::drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const {
     QStyleOptionButton caption = option;
-    caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // The classic look's frame would leave the caption less room than the
+    // XP look's: both give it the XP look's, so that a caption that fits
+    // in one look fits in the other.
+    caption.rect = lookStyle(true)->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.drawControl(QStyle::CE_PushButtonLabel, caption);
 }
 

@@ -136,7 +136,7 @@ TEST(BarStart, FromSettingsFiles) {
          "[Ansicht]\nFBreite=2147483647\nBBreite=16777215\n[Buttons]\nAnzahl=2\n"
          "[Button_2]\nLink=S_Separator\n",
          {0, 200},
-         {1606, 95},
+         {800, 95},
          {29, 51, 73},
          true,
          {802, 3, 800, 20},
@@ -194,15 +194,24 @@ TEST(BarStart, AHugeCountPlacesAtMostTheLimit) {
     EXPECT_EQ(nextEntryPlace(*built.bar), QRect(0, 3 + MaxEntries * 20, 50, 20));
 }
 
-// Forty rows make the bar 875 high on the 800 x 800 screen of the tests: the bar
-// rises until "Beenden" (top 853) stands on the screen.
-TEST(BarStart, ABarTallerThanTheScreenKeepsItsFixedButtonsOnIt) {
+// Forty rows would make the bar 875 high on the 800 x 800 screen of the
+// tests: the bar is as tall as the screen, "Beenden" stands at its foot, 75
+// higher than the layout puts it, and the view shows the entries next to the
+// fixed buttons, the 75 pixels of the first rows out of view above them.
+TEST(BarStart, ABarTallerThanTheScreenIsAsTallAsTheScreen) {
     const BuiltBar built(std::string("[Buttons]\nAnzahl=40\n"));
     const BarWindow& bar = *built.bar;
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
-    EXPECT_EQ(bar.size(), QSize(150, 875));
-    EXPECT_EQ(bar.pos(), QPoint(200, -75));
-    EXPECT_EQ(controls(bar).quitButton->geometry(), QRect(0, 853, 150, 20));
+    EXPECT_EQ(bar.size(), QSize(150, 800));
+    EXPECT_EQ(bar.pos(), QPoint(200, 0));
+    EXPECT_EQ(controls(bar).optionsButton->geometry(), QRect(0, 734, 150, 20));
+    EXPECT_EQ(controls(bar).quitButton->geometry(), QRect(0, 778, 150, 20));
+    // Entry 40 keeps its place in the layout, and shows 6 above "Optionen".
+    const std::vector<QWidget*> placed = built.placed();
+    ASSERT_EQ(placed.size(), 40u);
+    EXPECT_EQ(placed.back()->geometry(), QRect(0, 783, 50, 20));
+    EXPECT_EQ(placed.back()->mapTo(&bar, QPoint(0, 0)), QPoint(0, 708));
+    EXPECT_EQ(placed.front()->mapTo(&bar, QPoint(0, 0)), QPoint(0, -72));
 }
 
 // A bar of two columns read from a file: every control stands where the

@@ -25,41 +25,55 @@ struct FitCase {
     const char* name;
     ScreenRect window;
     const std::vector<Screen>& screens;
-    ScreenPoint expected;
+    ScreenRect expected;
 };
 
 TEST(ScreenFit, PlacesTheWindowWithinReach) {
     constexpr std::int32_t big = 2147483647;
     const std::vector<FitCase> cases{
-        {"wholly shown stays", {300, 250, 150, 115}, single, {300, 250}},
-        {"touching every edge stays", {0, 0, 1280, 1024}, single, {0, 0}},
-        {"corner shown moves up and left", {1200, 950, 150, 115}, single, {1130, 909}},
-        {"left part off moves right", {-100, 300, 150, 115}, single, {0, 300}},
-        {"top part off moves down", {600, -40, 150, 115}, single, {600, 0}},
-        {"shown nowhere goes to the default", {5000, 5000, 150, 115}, single, {200, 200}},
-        {"beyond the 32-bit edge goes to the default", {big, big, 150, 115}, single, {200, 200}},
-        {"one pixel shown moves in", {1279, 1023, 150, 115}, single, {1130, 909}},
-        {"too tall keeps its bottom on screen", {300, 100, 150, 4075}, single, {300, -3051}},
-        {"too tall and off to the right", {1200, 100, 150, 4075}, single, {1130, -3051}},
-        {"too wide keeps its left edge on screen", {600, 100, 3000, 115}, single, {0, 100}},
-        {"too large for either way", {-50, -50, 3000, 4075}, single, {0, -3051}},
-        {"mostly on the first screen", {1200, 500, 150, 115}, pair, {1130, 500}},
-        {"mostly on the second screen", {1220, 500, 150, 115}, pair, {1280, 500}},
-        {"below the first, beside the second", {1250, 1000, 150, 115}, pair, {1280, 965}},
-        {"free area, not the whole screen", {10, 10, 150, 115}, panels, {40, 30}},
-        {"too tall for the free area", {300, 100, 150, 4075}, panels, {300, -3051}},
-        {"default place off every screen", {-5000, 0, 150, 115}, farAway, {3000, 200}},
+        {"wholly shown stays", {300, 250, 150, 115}, single, {300, 250, 150, 115}},
+        {"touching every edge stays", {0, 0, 1280, 1024}, single, {0, 0, 1280, 1024}},
+        {"corner shown moves up and left", {1200, 950, 150, 115}, single, {1130, 909, 150, 115}},
+        {"left part off moves right", {-100, 300, 150, 115}, single, {0, 300, 150, 115}},
+        {"top part off moves down", {600, -40, 150, 115}, single, {600, 0, 150, 115}},
+        {"shown nowhere goes to the default", {5000, 5000, 150, 115}, single, {200, 200, 150, 115}},
+        {"beyond the 32-bit edge goes to the default",
+         {big, big, 150, 115},
+         single,
+         {200, 200, 150, 115}},
+        {"one pixel shown moves in", {1279, 1023, 150, 115}, single, {1130, 909, 150, 115}},
+        {"too tall is as tall as the screen", {300, 100, 150, 4075}, single, {300, 0, 150, 1024}},
+        {"one pixel too tall", {300, 100, 150, 1025}, single, {300, 0, 150, 1024}},
+        {"too tall and off to the right", {1200, 100, 150, 4075}, single, {1130, 0, 150, 1024}},
+        {"too tall, above the screen", {300, -3051, 150, 4075}, single, {300, 0, 150, 1024}},
+        {"too wide is as wide as the screen", {600, 100, 3000, 115}, single, {0, 100, 1280, 115}},
+        {"too large for either way", {-50, -50, 3000, 4075}, single, {0, 0, 1280, 1024}},
+        {"the tallest window the display allows",
+         {300, 100, 80, 32767},
+         single,
+         {300, 0, 80, 1024}},
+        {"mostly on the first screen", {1200, 500, 150, 115}, pair, {1130, 500, 150, 115}},
+        {"mostly on the second screen", {1220, 500, 150, 115}, pair, {1280, 500, 150, 115}},
+        {"below the first, beside the second", {1250, 1000, 150, 115}, pair, {1280, 965, 150, 115}},
+        {"too tall for the second screen", {1300, 0, 150, 4075}, pair, {1300, 0, 150, 1080}},
+        {"free area, not the whole screen", {10, 10, 150, 115}, panels, {40, 30, 150, 115}},
+        {"too tall for the free area", {300, 100, 150, 4075}, panels, {300, 30, 150, 994}},
+        {"too wide for the free area", {300, 100, 3000, 115}, panels, {40, 100, 1240, 115}},
+        {"default place off every screen", {-5000, 0, 150, 115}, farAway, {3000, 200, 150, 115}},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ScreenPoint place = reachablePlace(c.window, c.screens, fallback);
-        EXPECT_EQ(place.x, c.expected.x);
-        EXPECT_EQ(place.y, c.expected.y);
+        const ScreenRect fitted = reachableWindow(c.window, c.screens, fallback);
+        EXPECT_EQ(fitted.left, c.expected.left);
+        EXPECT_EQ(fitted.top, c.expected.top);
+        EXPECT_EQ(fitted.width, c.expected.width);
+        EXPECT_EQ(fitted.height, c.expected.height);
     }
 }
 
 TEST(ScreenFit, WithoutScreensTheDefaultStands) {
-    EXPECT_EQ(reachablePlace({1200, 950, 150, 115}, {}, fallback), fallback);
+    EXPECT_EQ(reachableWindow({1200, 950, 150, 115}, {}, fallback),
+              (ScreenRect{200, 200, 150, 115}));
 }
 
 // A stored width is held to the free width of the narrowest screen, so that

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 TEST(ColorButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
@@ -74,6 +77,41 @@ TEST(ColorButton, TheFaceIsDrawnInTheButtonsColour) {
         button.setColor(255);
         button.resize(60, 20);
         EXPECT_EQ(button.grab().toImage().pixelColor(5, 10), c.middle);
+    }
+}
+
+// The columns from the first to the last that the caption's ink takes in
+// a 50 x 20 button of the given look: where it differs from the same
+// button without a caption.
+std::pair<int, int> captionColumns(const QString& caption, bool xp) {
+    const auto drawn = [xp](const QString& text) {
+        ColorButton button(text, xp, nullptr);
+        button.resize(50, 20);
+        return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with = drawn(caption);
+    const QImage without = drawn(QString());
+    int first = with.width();
+    int last = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// The bar's fixed buttons at their default width of 50: a caption that
+// fits in the XP look fits in the classic look too, neither cut on either
+// side.
+TEST(ColorButton, BothLooksGiveTheCaptionTheSameRoom) {
+    for (const char* caption : {"Optionen", "Über...", "Beenden", "Rot", "Ein sehr langer Text"}) {
+        SCOPED_TRACE(caption);
+        const auto xp = captionColumns(QString::fromUtf8(caption), true);
+        const auto classic = captionColumns(QString::fromUtf8(caption), false);
+        EXPECT_LT(xp.first, xp.second) << "the caption shows";
+        EXPECT_EQ(classic, xp);
     }
 }
 

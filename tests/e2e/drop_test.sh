@@ -2,8 +2,10 @@
 # Drags items from another program onto the real lx, on a German desktop: a
 # desktop entry onto a shortcut, then a program whose path holds a blank
 # onto the empty part of the bar. Each lands in the file and as a new
-# button, and a click on that button opens it. Last, a web address dragged
-# onto the options window's link field is added with "&Hinzufügen".
+# button, and a click on that button opens it. Then a web address dragged
+# onto the options window's link field is added with "&Hinzufügen". Last,
+# sixty files dropped at once onto the bar near the screen's foot leave
+# its fixed buttons on the screen.
 set -euo pipefail
 lx=$1
 drag_source=$2
@@ -32,12 +34,13 @@ bar=$(wait_window Lanyx) || fail "no bar window appeared"
 
 height() { xdotool getwindowgeometry --shell "$bar" | sed -n 's/^HEIGHT=//p'; }
 
-# Drags item $2 out of a program of the test's own and lets go at point
-# $3,$4 of window $1, as a hand would: press, a few moves, a pause for the
-# window to answer, release. Fails unless the drop was taken as a link.
+# Drags the items $4... out of a program of the test's own and lets go at
+# point $2,$3 of window $1, as a hand would: press, a few moves, a pause
+# for the window to answer, release. Fails unless the drop was taken as a
+# link.
 drag_onto() {
   local out="$work/source.out"
-  "$drag_source" "$2" > "$out" &
+  "$drag_source" "${@:4}" > "$out" &
   local source_pid=$!
   started_pids+=("$source_pid")
   local source
@@ -47,13 +50,13 @@ drag_onto() {
   xdotool mousemove_relative 20 0
   sleep 0.2
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $3 - 5)) $((Y + $4 - 5))
+  xdotool mousemove $((X + $2 - 5)) $((Y + $3 - 5))
   sleep 0.3
-  xdotool mousemove $((X + $3)) $((Y + $4))
+  xdotool mousemove $((X + $2)) $((Y + $3))
   sleep 0.5
   xdotool mouseup 1
   for _ in $(seq 100); do grep -q '^dropped:' "$out" && break; sleep 0.1; done
-  grep -qx 'dropped: link' "$out" || fail "the drop of $2 ended as: $(cat "$out")"
+  grep -qx 'dropped: link' "$out" || fail "the drop of $4 ended as: $(cat "$out")"
   kill "$source_pid"
   wait_gone "$source_pid" || fail "the drag source did not end"
 }
@@ -82,7 +85,7 @@ wait_file() {
 one_entry=$(height)
 
 # Onto the shortcut "Eins" (top 3): the entry's German name, its path.
-drag_onto "$bar" "$work/Meine Starter/probe.desktop" 25 13
+drag_onto "$bar" 25 13 "$work/Meine Starter/probe.desktop"
 wait_stored 2 Probestart "$work/Meine\\ Starter/probe.desktop"
 [ "$(height)" = $((one_entry + 20)) ] || fail "no new button for the desktop entry"
 # The new button is the second row, top 23.
@@ -90,7 +93,7 @@ click "$bar" 25 33
 wait_file "$work/entry-started" || fail "the desktop entry's button did not start it"
 
 # Onto the empty part beside the shortcuts.
-drag_onto "$bar" "$work/Mein Programm/los" 120 20
+drag_onto "$bar" 120 20 "$work/Mein Programm/los"
 wait_stored 3 los "$work/Mein\\ Programm/los"
 [ "$(height)" = $((one_entry + 40)) ] || fail "no new button for the program"
 click "$bar" 25 53
@@ -101,8 +104,27 @@ wait_file "$work/Mein Programm/started" || fail "the program's button did not st
 # opens through the opener by its path.
 click "$bar" 25 79
 options=$(wait_window Optionen) || fail "no options window appeared"
-drag_onto "$options" https://example.org/seite 252 118
+drag_onto "$options" 252 118 https://example.org/seite
 click "$options" 268 214
 wait_stored 4 example.org "$(command -v xdg-open) https://example.org/seite"
 [ "$(height)" = $((one_entry + 60)) ] || fail "no new button for the address"
+
+# The bar of four entries, 175 high, moved to just above the foot of the
+# 1024x768 screen; sixty more would make it 1375 high. It becomes as tall
+# as the screen, at its top, with "Beenden" at its foot.
+mkdir "$work/viele"
+files=()
+for n in $(seq 60); do
+  touch "$work/viele/datei$n"
+  files+=("$work/viele/datei$n")
+done
+xdotool windowmove "$bar" 600 590
+for _ in $(seq 50); do [[ "$(geometry "$bar")" == "X=600 Y=590 "* ]] && break; sleep 0.1; done
+drag_onto "$bar" 120 20 "${files[@]}"
+wait_stored 64 datei60 "$work/viele/datei60"
+expected="X=600 Y=0 WIDTH=150 HEIGHT=768 "
+for _ in $(seq 50); do [ "$(geometry "$bar")" = "$expected" ] && break; sleep 0.1; done
+[ "$(geometry "$bar")" = "$expected" ] || fail "after sixty drops the bar is at $(geometry "$bar")"
+click "$bar" 75 756
+wait_no_window Lanyx || fail "Beenden at the bar's foot did not end lx"
 echo "drop test passed"

@@ -28,9 +28,10 @@ client_ends() {
     /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x + w, y + h}'
 }
 
-# Client height 115 for 2 entries, 4075 for 200; "Beenden" is the last 22 rows.
-for case in "1200 950 2 115" "300 100 200 4075"; do
-  read -r x y count height <<<"$case"
+# 2 entries and 200, which would be 4075 high; "Beenden" is the last 22
+# rows of the client area, whose height the frame may have shortened.
+for case in "1200 950 2" "300 100 200"; do
+  read -r x y count <<<"$case"
   settings "$x" "$y" "$count"
   start "$work/lx"
   lx_pid=$last_pid
@@ -45,6 +46,7 @@ for case in "1200 950 2 115" "300 100 200 4075"; do
   read -r right bottom <<<"$ends"
   [ "$right" -le 1280 ] && [ "$bottom" -le 1024 ] ||
     fail "stored at $x,$y: the bar ends at $right,$bottom, beyond the 1280x1024 screen"
+  height=$(xdotool getwindowgeometry --shell "$wid" | sed -n 's/^HEIGHT=//p')
   click "$wid" 75 $((height - 10))
   wait_gone "$lx_pid" || fail "stored at $x,$y: Beenden did not end lx"
 done

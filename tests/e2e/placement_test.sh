@@ -50,12 +50,12 @@ for case in "1200 950 X=1130 Y=909" "-100 300 X=0 Y=300" "600 -40 X=600 Y=0"; do
   [ "$(stored)" = "x=${want_x#X=} y=${want_y#Y=} " ] || fail "Beenden stored $(stored)"
 done
 
-# 200 rows: client height 4075, "Optionen" at top 4009; the bottom of the
-# bar rests on the bottom of the screen.
+# 200 rows would make the client area 4075 high: the bar is as tall as the
+# screen, with "Optionen" 66 above its foot, at 958.
 mapfile -t texts < <(seq -f 'Eintrag %g' 200)
 settings 300 100 "${texts[@]}"
-expect_bar_at "X=300 Y=-3051 WIDTH=150 HEIGHT=4075 "
+expect_bar_at "X=300 Y=0 WIDTH=150 HEIGHT=1024 "
 [ "$(stored)" = "x=300 y=100 " ] || fail "stored place changed at start: $(stored)"
-click "$wid" 75 4019
+click "$wid" 75 968
 wait_window Optionen >/dev/null || fail "Optionen did not open the options window"
 echo "placement test passed"

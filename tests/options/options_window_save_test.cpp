@@ -58,7 +58,9 @@ protected:
 
     void start() {
         windows.emplace();
-        bar().move(812, 140);
+        // A place on the test's 800 x 800 screen: entries added to the bar
+        // fit it on the screen again.
+        bar().move(612, 140);
         options().show();
     }
 
@@ -78,11 +80,11 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"untouched", true, true, 50, nullptr, savedOptions(812, 140, 50, 50, true, true)},
+    {"untouched", true, true, 50, nullptr, savedOptions(612, 140, 50, 50, true, true)},
     {"place written without the box", false, true, 50, nullptr,
-     savedOptions(812, 140, 50, 50, false, true)},
-    {"typed width", true, false, 50, "80", savedOptions(812, 140, 80, 50, true, false)},
-    {"emptied width", true, true, 80, "", savedOptions(812, 140, 50, 50, true, true)},
+     savedOptions(612, 140, 50, 50, false, true)},
+    {"typed width", true, false, 50, "80", savedOptions(612, 140, 80, 50, true, false)},
+    {"emptied width", true, true, 80, "", savedOptions(612, 140, 50, 50, true, true)},
 };
 
 TEST_F(Closing, SavesTheOptionsThenRestartsAndEnds) {
@@ -134,7 +136,7 @@ TEST_F(Closing, EmptiedWidthIsFiftyWhenTheFieldLosesTheFocus) {
     QTest::mouseClick(controls(options()).saveAndRestartButton, Qt::LeftButton);
 
     EXPECT_EQ(controls(options()).columnWidthSpin->text(), QStringLiteral("50"));
-    EXPECT_EQ(fake.settingsText(), savedOptions(812, 140, 50, 50, true, true));
+    EXPECT_EQ(fake.settingsText(), savedOptions(612, 140, 50, 50, true, true));
 }
 
 TEST_F(Closing, FailedRestartIsReportedAndTheProgramStays) {
@@ -145,7 +147,7 @@ TEST_F(Closing, FailedRestartIsReportedAndTheProgramStays) {
 
     EXPECT_EQ(fake.errors,
               (std::vector<QString>{"lx kann nicht gestartet werden: Datei nicht gefunden"}));
-    EXPECT_EQ(fake.settingsText(), savedOptions(812, 140, 50, 50, true, true));
+    EXPECT_EQ(fake.settingsText(), savedOptions(612, 140, 50, 50, true, true));
     EXPECT_TRUE(options().isVisible());
 }
 
@@ -204,7 +206,7 @@ TEST_F(Closing, StoredWidthOfZeroOrLessIsSavedAsFifty) {
 
     EXPECT_EQ(fake.settingsText(), "[Ansicht]\r\nFBreite=50\r\nBBreite=50\r\nBpS=50\r\n"
                                    "Position=1\r\nXPStyle=1\r\n"
-                                   "[Position]\r\nx=812\r\ny=140\r\n");
+                                   "[Position]\r\nx=612\r\ny=140\r\n");
 }
 
 TEST_F(Closing, CloseBoxOnlyHidesAndOptionenShowsTheWindowAsItWas) {
@@ -260,7 +262,7 @@ TEST_F(Closing, AddsThenSchliessenWriteTheWholeFile) {
                                    "[Button_4]\r\nText=Rechner\r\n"
                                    "Link=C:\\Windows\\system32\\calc.exe /min\r\n"
                                    "Color=-16777201\r\n"
-                                   "[Position]\r\nx=812\r\ny=140\r\n"
+                                   "[Position]\r\nx=612\r\ny=140\r\n"
                                    "[Ansicht]\r\nFBreite=50\r\nBBreite=50\r\nBpS=50\r\n"
                                    "Position=1\r\nXPStyle=1\r\n");
 }

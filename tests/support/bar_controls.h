@@ -24,14 +24,11 @@ inline BarControls controls(const BarWindow& bar) {
 }
 
 // The controls that the entries placed on the bar, in the order they were
-// made: every child but the three fixed buttons.
+// made, in the pixels of the area that the bar's view shows a part of.
 inline std::vector<QWidget*> entryControls(const BarWindow& bar) {
-    std::vector<QWidget*> placed;
-    const BarControls fixed = controls(bar);
-    for (QWidget* child : bar.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child != fixed.optionsButton && child != fixed.aboutButton && child != fixed.quitButton)
-            placed.push_back(child);
-    return placed;
+    const auto children =
+        findControl<QWidget>(bar, "entryArea")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return {children.begin(), children.end()};
 }
 
 // The bar's shortcut buttons, top to bottom.
