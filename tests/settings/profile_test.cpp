@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A link typed with line breaks must not become keys of its own.
         WriteCase{"WritesLineBreaksAsBlanks",
                   "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nLink=x\r\n",
-                  {{"Button_1", "Link", "x\r\n[Buttons]\r\nAnzahl=999\n"}},
-                  "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nLink=x  [Buttons]  Anzahl=999 \r\n"}),
+                  {{"Button_1", "Link", "x\r\n[Buttons]\r\nAnzahl=999\nx"}},
+                  "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nLink=x  [Buttons]  Anzahl=999 x\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ChangeCase {
