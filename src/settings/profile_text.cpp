@@ -98,20 +98,25 @@ void ProfileText::parse() {
     while (lineBegin < text.size()) {
         const std::size_t lineEnd = std::min(text.find_first_of("\r\n", lineBegin), text.size());
         const std::size_t next = nextLine(text, lineEnd);
-        // A NUL ends the line's text; the rest of the line is not read.
+        // A NUL ends the line's text; the rest of the line is not read, but
+        // only blanks at the line's very end are dropped from its value.
         std::string_view line = text.substr(lineBegin, lineEnd - lineBegin);
-        line = line.substr(0, line.find('\0'));
+        const std::size_t nul = line.find('\0');
+        line = line.substr(0, nul);
         const std::string_view content = trimmed(line);
-        const std::size_t equals = line.find('=');
 
         if (const auto name = sectionName(content)) {
             firstSection_.try_emplace(std::string(*name), sections_.size());
             current = &sections_.emplace_back(Section{keys_.size(), keys_.size(), next});
-        } else if (current && !content.starts_with(';') && equals != std::string_view::npos) {
+        } else if (current && !content.empty() && !content.starts_with(';')) {
+            const std::size_t equals = line.find('=');
+            const bool hasEquals = equals != std::string_view::npos;
             const std::string_view name = trimmed(line.substr(0, equals));
             const std::size_t nameBegin = static_cast<std::size_t>(name.data() - bytes_.data());
-            keys_.push_back({nameBegin, nameBegin + name.size(), lineBegin + equals + 1,
-                             lineBegin + line.size()});
+            const std::size_t valueBegin =
+                hasEquals ? lineBegin + equals + 1 : lineBegin + line.size();
+            keys_.push_back({nameBegin, nameBegin + name.size(), valueBegin,
+                             lineBegin + line.size(), hasEquals, nul != std::string_view::npos});
             current->endKey = keys_.size();
             current->insertAt = next;
         }
@@ -122,13 +127,19 @@ void ProfileText::parse() {
 std::optional<std::string_view> ProfileText::value(std::string_view section,
                                                    std::string_view key) const {
     const auto index = keyIndex(section, key);
-    return index ? std::optional(valueAt(*index)) : std::nullopt;
+    return index ? valueAt(*index) : std::nullopt;
 }
 
-std::string_view ProfileText::valueAt(std::size_t index) const {
+std::optional<std::string_view> ProfileText::valueAt(std::size_t index) const {
     const KeyLine& line = keys_[index];
-    return storedValue(
-        std::string_view(bytes_.data() + line.valueBegin, line.valueEnd - line.valueBegin));
+    if (!line.hasEquals)
+        return std::nullopt;
+    std::string_view value(bytes_.data() + line.valueBegin, line.valueEnd - line.valueBegin);
+    if (!line.cutByNul)
+        return storedValue(value);
+    while (!value.empty() && isBlank(value.front()))
+        value.remove_prefix(1);
+    return unquoted(value);
 }
 
 ProfileText ProfileText::applied(const Changes& changes) const {
@@ -137,6 +148,7 @@ ProfileText ProfileText::applied(const Changes& changes) const {
     struct Replacement {
         std::size_t begin;
         std::size_t end;
+        bool addEquals; // to a key line without "="
         const Write* write;
     };
     struct NewSection {
@@ -149,7 +161,8 @@ ProfileText ProfileText::applied(const Changes& changes) const {
     std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> newSectionIndex;
     for (const Write& write : changes.writes()) {
         if (const auto index = keyIndex(write.section, write.key)) {
-            replacements.push_back({keys_[*index].valueBegin, keys_[*index].valueEnd, &write});
+            const KeyLine& line = keys_[*index];
+            replacements.push_back({line.valueBegin, line.valueEnd, !line.hasEquals, &write});
         } else if (const auto found = firstSection_.find(write.section);
                    found != firstSection_.end()) {
             addedKeys[found->second].push_back(&write);
@@ -187,6 +200,8 @@ ProfileText ProfileText::applied(const Changes& changes) const {
         const std::size_t insertAt = s < sections_.size() ? sections_[s].insertAt : bytes_.size();
         for (; replacement != replacements.end() && replacement->end <= insertAt; ++replacement) {
             out.append(bytes_, copied, replacement->begin - copied);
+            if (replacement->addEquals)
+                out.push_back('=');
             out.append(inFileForm(replacement->write->value));
             copied = replacement->end;
         }

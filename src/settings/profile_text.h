@@ -47,9 +47,10 @@ public:
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
     // The same in two steps: the number of that key's line among all key
-    // lines of the text, then the value on line number index.
+    // lines of the text, then the value on line number index. A key line
+    // without "=" has no value, and hides the key's later lines all the same.
     std::optional<std::size_t> keyIndex(std::string_view section, std::string_view key) const;
-    std::string_view valueAt(std::size_t index) const;
+    std::optional<std::string_view> valueAt(std::size_t index) const;
     std::size_t keyCount() const { return keys_.size(); }
 
     // The text with the changes made, as setting them one after the other
@@ -62,8 +63,13 @@ private:
     struct KeyLine {
         std::size_t nameBegin;
         std::size_t nameEnd;
+        // After the "=" up to the end of the line or a NUL; where "=" and
+        // the value go on a line without "=".
         std::size_t valueBegin;
         std::size_t valueEnd;
+        bool hasEquals;
+        // Whether a NUL ends the line's text, which keeps the blanks before it.
+        bool cutByNul;
     };
     struct Section {
         // Its key lines, keys_[firstKey] up to before keys_[endKey].
