@@ -25,6 +25,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 // What this reader and writer do against the Windows profile functions
@@ -106,7 +107,7 @@ std::vector<ProfileCase> handMadeCases() {
          "\v[Buttons]\x1A\r\n\f Anzahl\v=\x1A 2 \f\r\n[Button_1]\r\n\x1AText\t=\v\"A\"\x1A\r\n",
          {{"Buttons", "Anzahl", u"3"_s}}},
         {"NUL ends the line",
-         std::string("[Buttons]\0x\r\nAnzahl=2\0=9\r\nText=a\0b\r\n[Button_1\0]\r\nk=1\r\n", 46),
+         "[Buttons]\0x\r\nAnzahl=2\0=9\r\nText=a\0b\r\n[Button_1\0]\r\nk=1\r\n"s,
          {{"Buttons", "Text", u"c"_s}}},
         {"quotes and blanks",
          "[s]\r\nk=\"\"Zitat\"\"\r\nj=\"  Blanks  \"\r\nq='x'\r\nr=\"\r\nt=\"a'\r\nu=\"a\"b\"\r\n"
