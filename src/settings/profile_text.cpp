@@ -28,6 +28,12 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// text up to its first NUL. Windows takes names and values as texts that a
+// NUL ends, after it has found them on the whole line.
+std::string_view untilNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
 // text without one pair of quotes (" or ') that encloses all of it.
 std::string_view unquoted(std::string_view text) {
     if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
@@ -44,7 +50,7 @@ std::optional<std::string_view> sectionName(std::string_view content) {
     const std::size_t close = content.rfind(']');
     if (!content.starts_with('[') || close == std::string_view::npos)
         return std::nullopt;
-    return trimmed(content.substr(1, close - 1));
+    return untilNul(trimmed(content.substr(1, close - 1)));
 }
 
 // Where the line after the one that ends at lineEnd begins: CR, LF and CR LF
@@ -98,25 +104,19 @@ void ProfileText::parse() {
     while (lineBegin < text.size()) {
         const std::size_t lineEnd = std::min(text.find_first_of("\r\n", lineBegin), text.size());
         const std::size_t next = nextLine(text, lineEnd);
-        // A NUL ends the line's text; the rest of the line is not read, but
-        // only blanks at the line's very end are dropped from its value.
-        std::string_view line = text.substr(lineBegin, lineEnd - lineBegin);
-        const std::size_t nul = line.find('\0');
-        line = line.substr(0, nul);
-        const std::string_view content = trimmed(line);
+        const std::string_view content = trimmed(text.substr(lineBegin, lineEnd - lineBegin));
+        const std::size_t contentBegin = static_cast<std::size_t>(content.data() - text.data());
 
         if (const auto name = sectionName(content)) {
             firstSection_.try_emplace(std::string(*name), sections_.size());
             current = &sections_.emplace_back(Section{keys_.size(), keys_.size(), next});
         } else if (current && !content.empty() && !content.starts_with(';')) {
-            const std::size_t equals = line.find('=');
+            const std::size_t equals = content.find('=');
             const bool hasEquals = equals != std::string_view::npos;
-            const std::string_view name = trimmed(line.substr(0, equals));
-            const std::size_t nameBegin = static_cast<std::size_t>(name.data() - bytes_.data());
-            const std::size_t valueBegin =
-                hasEquals ? lineBegin + equals + 1 : lineBegin + line.size();
-            keys_.push_back({nameBegin, nameBegin + name.size(), valueBegin,
-                             lineBegin + line.size(), hasEquals, nul != std::string_view::npos});
+            const std::string_view name = untilNul(trimmed(content.substr(0, equals)));
+            const std::size_t nameBegin = static_cast<std::size_t>(name.data() - text.data());
+            const std::size_t valueBegin = hasEquals ? contentBegin + equals + 1 : lineEnd;
+            keys_.push_back({nameBegin, nameBegin + name.size(), valueBegin, lineEnd, hasEquals});
             current->endKey = keys_.size();
             current->insertAt = next;
         }
@@ -134,12 +134,8 @@ std::optional<std::string_view> ProfileText::valueAt(std::size_t index) const {
     const KeyLine& line = keys_[index];
     if (!line.hasEquals)
         return std::nullopt;
-    std::string_view value(bytes_.data() + line.valueBegin, line.valueEnd - line.valueBegin);
-    if (!line.cutByNul)
-        return storedValue(value);
-    while (!value.empty() && isBlank(value.front()))
-        value.remove_prefix(1);
-    return unquoted(value);
+    return unquoted(untilNul(trimmed(
+        std::string_view(bytes_.data() + line.valueBegin, line.valueEnd - line.valueBegin))));
 }
 
 ProfileText ProfileText::applied(const Changes& changes) const {

@@ -63,13 +63,11 @@ private:
     struct KeyLine {
         std::size_t nameBegin;
         std::size_t nameEnd;
-        // After the "=" up to the end of the line or a NUL; where "=" and
-        // the value go on a line without "=".
+        // After the "=" up to the end of the line; the end of a line
+        // without "=", where "=" and the value go.
         std::size_t valueBegin;
         std::size_t valueEnd;
         bool hasEquals;
-        // Whether a NUL ends the line's text, which keeps the blanks before it.
-        bool cutByNul;
     };
     struct Section {
         // Its key lines, keys_[firstKey] up to before keys_[endKey].

@@ -200,12 +200,19 @@ TEST_F(EntryStoreTest, ALineBreakInTextOrLinkIsRefused) {
         std::function<OperationResult(EntryStore&)> operation;
     } cases[] = {
         {"add, LF in the caption",
-         [](EntryStore& s) { return s.add({u"Zwei\nZeilen"_s, u"/bin/x"_s, 1}); }},
-        {"add, CR in the link", [](EntryStore& s) { return s.add({u"X"_s, u"/bin/x\r"_s, 1}); }},
+         [](EntryStore& s) {
+             return s.add({u"Zwei\nZeilen"_s, u"/bin/x"_s, 1});
+         }},
+        {"add, CR in the link",
+         [](EntryStore& s) {
+             return s.add({u"X"_s, u"/bin/x\r"_s, 1});
+         }},
         {"separator, CR LF in the caption",
          [](EntryStore& s) { return s.addSeparator(u"Gruppe\r\nZwei"_s); }},
         {"change, LF in the link",
-         [](EntryStore& s) { return s.change(1, {u"X"_s, u"\n/bin/x"_s, 1}); }},
+         [](EntryStore& s) {
+             return s.change(1, {u"X"_s, u"\n/bin/x"_s, 1});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -141,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\n  k  \r\nk=2\r\n",
                   {{"A", "k", "5"}},
                   "[A]\r\n  k  =5\r\nk=2\r\n"},
-        WriteCase{"ReplacesAValueUpToANul",
+        WriteCase{"ReplacesAValueWithWhatANulHidesBehindIt",
                   "[A]\r\nk=1\0alt\r\n"s,
                   {{"A", "k", "2"}},
-                  "[A]\r\nk=2\0alt\r\n"s},
+                  "[A]\r\nk=2\r\n"},
         // Values that the reader would give back without their outer blanks
         // or quotes are written in quotes, so that they come back whole.
         WriteCase{"EnclosesInQuotesWhatWouldNotReadBackWhole",

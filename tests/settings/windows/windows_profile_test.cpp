@@ -107,7 +107,7 @@ std::vector<ProfileCase> handMadeCases() {
          "\v[Buttons]\x1A\r\n\f Anzahl\v=\x1A 2 \f\r\n[Button_1]\r\n\x1AText\t=\v\"A\"\x1A\r\n",
          {{"Buttons", "Anzahl", u"3"_s}}},
         {"NUL ends the line",
-         "[Buttons]\0x\r\nAnzahl=2\0=9\r\nText=a\0b\r\n[Button_1\0]\r\nk=1\r\n"s,
+         "[Buttons]\0x\r\nAnzahl=2\0=9\r\nText=a\0b\r\n[Button_1\0]\r\nk=1\r\n[C\0]x]\r\nk\0x=1\r\nk=2\r\n[ D \0 ]\r\nk=3\r\n"s,
          {{"Buttons", "Text", u"c"_s}}},
         {"quotes and blanks",
          "[s]\r\nk=\"\"Zitat\"\"\r\nj=\"  Blanks  \"\r\nq='x'\r\nr=\"\r\nt=\"a'\r\nu=\"a\"b\"\r\n"
