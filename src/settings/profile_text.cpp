@@ -78,8 +78,10 @@ std::size_t byteOrderMarkLength(std::string_view bytes) {
 
 ProfileText::ProfileText(std::string fileBytes) : utf16_(utf16_text::byteOrderOf(fileBytes)) {
     if (utf16_) {
-        fileBytes_ = std::move(fileBytes);
-        bytes_ = utf16_text::toUtf8(fileBytes_, *utf16_);
+        // Encoded anew, so that a file and its edits are written alike: the
+        // same but for an odd last byte, which is no character.
+        bytes_ = utf16_text::toUtf8(fileBytes, *utf16_);
+        fileBytes_ = utf16_text::fromUtf8(bytes_, *utf16_);
     } else {
         bytes_ = std::move(fileBytes);
         windows1252_ = byteOrderMarkLength(bytes_) == 0 && !code_page::isValidUtf8(bytes_);

@@ -71,6 +71,11 @@ struct ProfileCase {
 
 const std::string missing = "(fehlt)";
 
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 std::string utf16(const std::string& utf8, utf16_text::ByteOrder order) {
     return utf16_text::fromUtf8("\xEF\xBB\xBF" + utf8, order);
 }
@@ -169,7 +174,7 @@ std::vector<ProfileCase> generatedCases(int count) {
     std::vector<ProfileCase> cases;
     for (int n = 0; n < count; ++n) {
         const int form = std::uniform_int_distribution<int>(0, 9)(random);
-        const bool unicode = form >= 6; // UTF-16 either way or UTF-8 with its mark
+        const bool unicode = form >= 6 && form <= 8; // UTF-16 either way, UTF-8 with its mark
         std::string text;
         const int lines = std::uniform_int_distribution<int>(1, 14)(random);
         for (int line = 0; line < lines; ++line) {
@@ -324,11 +329,6 @@ bool windowsReadsAsTyped(const QString& value, const std::string& before) {
 bool sameKey(const ValueWrite& write, const Name& name) {
     return profile::NameEqual()(write.section, name.section) &&
            profile::NameEqual()(write.key, name.key);
-}
-
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) {
