@@ -61,9 +61,13 @@ std::optional<char32_t> nextCodePoint(std::string_view bytes, std::size_t& i) {
 } // namespace
 
 bool isValidUtf8(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();)
-        if (!nextCodePoint(bytes, i))
+    for (std::size_t i = 0; i < bytes.size();) {
+        // Settings files are mostly ASCII, which needs no decoding.
+        if (static_cast<unsigned char>(bytes[i]) < 0x80)
+            ++i;
+        else if (!nextCodePoint(bytes, i))
             return false;
+    }
     return true;
 }
 

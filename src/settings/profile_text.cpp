@@ -47,8 +47,10 @@ std::string_view unquoted(std::string_view text) {
 // section line, as one whose "]" a hand edit lost, which leaves its keys in
 // the section before.
 std::optional<std::string_view> sectionName(std::string_view content) {
+    if (!content.starts_with('['))
+        return std::nullopt;
     const std::size_t close = content.rfind(']');
-    if (!content.starts_with('[') || close == std::string_view::npos)
+    if (close == std::string_view::npos)
         return std::nullopt;
     return untilNul(trimmed(content.substr(1, close - 1)));
 }
@@ -104,7 +106,9 @@ void ProfileText::parse() {
     std::size_t lineBegin = byteOrderMarkLength(bytes_);
     const std::string_view text(bytes_);
     while (lineBegin < text.size()) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", lineBegin), text.size());
+        std::size_t lineEnd = lineBegin;
+        while (lineEnd < text.size() && text[lineEnd] != '\n' && text[lineEnd] != '\r')
+            ++lineEnd;
         const std::size_t next = nextLine(text, lineEnd);
         const std::string_view content = trimmed(text.substr(lineBegin, lineEnd - lineBegin));
         const std::size_t contentBegin = static_cast<std::size_t>(content.data() - text.data());
