@@ -1,5 +1,6 @@
 #include "profile_input.h"
 
+#include "code_page.h"
 #include "ini_integer.h"
 #include "profile_changes.h"
 #include "profile_text.h"
@@ -74,17 +75,21 @@ std::string checkValue(std::string_view stored, const Name& name) {
     return {};
 }
 
-// A value to write made from part of the input: one line, no blanks at its
-// ends and no opening quote, so that reading it back must give it unchanged.
+// A value to write made from part of the input, as the program writes
+// them: one line, in UTF-8. Blanks and quotes stay, for reading it back must
+// give it unchanged whatever it holds.
 std::string plainValue(std::string_view input, std::size_t from, std::size_t length) {
     std::string value(input.substr(std::min(from, input.size()), length));
-    std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t' ||
-                              value.front() == '"' || value.front() == '\''))
-        value.erase(0, 1);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
-        value.pop_back();
+    std::erase_if(value, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+    if (!code_page::isValidUtf8(value))
+        std::erase_if(value, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     return value;
+}
+
+// Whether two stored values read as the same text: a file from Windows holds
+// in Windows-1252 what was written in UTF-8.
+bool sameText(const std::optional<std::string_view>& a, const std::optional<std::string>& b) {
+    return a.has_value() == b.has_value() && (!a || decodeStoredText(*a) == decodeStoredText(*b));
 }
 
 } // namespace
@@ -113,16 +118,16 @@ std::string profileInputFault(std::string_view input) {
         text = text.applied(one);
         before[target] = value;
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (text.value(names[i].section, names[i].key) != before[i])
+            if (!sameText(text.value(names[i].section, names[i].key), before[i]))
                 return describe(i == target ? "written value reads back changed"
                                             : "a write changed another value",
                                 names[i]);
     }
-    if (profile::ProfileText{std::string(input)}.applied(all).bytes() != text.bytes())
+    if (profile::ProfileText{std::string(input)}.applied(all).fileBytes() != text.fileBytes())
         return "writes at once give other bytes than one at a time";
 
     // The edited bytes, read afresh, must say what the edited index says.
-    const profile::ProfileText reread{text.bytes()};
+    const profile::ProfileText reread{text.fileBytes()};
     for (const Name& name : names)
         if (reread.value(name.section, name.key) != text.value(name.section, name.key))
             return describe("written file reads back differently", name);

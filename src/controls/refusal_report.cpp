@@ -44,6 +44,8 @@ Message messageFor(const OperationResult& result) {
         return {QStringLiteral("Text und Link dürfen jeweils höchstens %1 Zeichen lang sein.")
                     .arg(number(MaxTextLength)),
                 error};
+    case Refusal::LineBreak:
+        return {QStringLiteral("Text und Link dürfen keinen Zeilenumbruch enthalten."), error};
     case Refusal::Unwritable:
         break;
     }

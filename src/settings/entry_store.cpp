@@ -70,6 +70,20 @@ bool readsBackWhole(const StoredEntry& entry) {
     return readsBackWhole(entry.text) && readsBackWhole(entry.link);
 }
 
+// Whether text fits on one line of the file.
+bool isSingleLine(const QString& text) {
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+// Why the entry cannot be written as it is, if it cannot.
+std::optional<Refusal> unwritableText(const StoredEntry& entry) {
+    if (!isSingleLine(entry.text) || !isSingleLine(entry.link))
+        return Refusal::LineBreak;
+    if (!readsBackWhole(entry))
+        return Refusal::TextTooLong;
+    return std::nullopt;
+}
+
 OperationResult doneWith(int entry) {
     OperationResult result;
     result.entry = entry;
@@ -170,8 +184,8 @@ OperationResult EntryStore::addColumnBreak() {
 
 OperationResult EntryStore::addAtEnd(const std::vector<StoredEntry>& entries) {
     for (const StoredEntry& entry : entries)
-        if (!readsBackWhole(entry))
-            return refused(Refusal::TextTooLong);
+        if (const auto why = unwritableText(entry))
+            return refused(*why);
     return writing([&] {
         IniFile ini(settingsPath_());
         const std::int32_t count = ini.readInteger(keys::entryCount, 0);
@@ -187,8 +201,8 @@ OperationResult EntryStore::change(int number, const StoredEntry& entry) {
         return {};
     if (number < 1)
         return refused(Refusal::NothingSelected);
-    if (!readsBackWhole(entry))
-        return refused(Refusal::TextTooLong);
+    if (const auto why = unwritableText(entry))
+        return refused(*why);
     return writing([&] {
         IniFile ini(settingsPath_());
         writeEntry(ini, number, entry);

@@ -43,6 +43,9 @@ enum class Refusal {
     // The caption or the link is longer than the file gives back whole
     // (MaxTextLength characters).
     TextTooLong,
+    // The caption or the link holds a line break, which no line of the file
+    // can hold.
+    LineBreak,
     // The file cannot be written (writeError names it).
     Unwritable,
 };

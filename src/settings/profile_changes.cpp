@@ -17,7 +17,7 @@ Changes::Changes() : Changes(std::make_shared<const ProfileText>()) {}
 Changes::Changes(std::shared_ptr<const ProfileText> base) : base_(std::move(base)) {}
 
 void Changes::set(std::string_view section, std::string_view key, std::string value) {
-    makeSingleLine(value);
+    value = storedForm(std::move(value));
     // Where the key's write is, or goes when it is the first.
     std::size_t position = writes_.size();
     if (const auto line = base_->keyIndex(section, key)) {

@@ -1,5 +1,6 @@
 #include "profile_text.h"
 
+#include "code_page.h"
 #include "profile_changes.h"
 
 #include <algorithm>
@@ -12,9 +13,10 @@ char lowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Whether c is a blank that surrounds names and values.
+// Whether c is a blank that surrounds names and values: Windows takes the
+// vertical tab, the form feed and the end-of-file mark Ctrl-Z for such too.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
 // text without the blanks at both ends.
@@ -26,6 +28,12 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// text up to its first NUL. Windows takes names and values as texts that a
+// NUL ends, after it has found them on the whole line.
+std::string_view untilNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
 // text without one pair of quotes (" or ') that encloses all of it.
 std::string_view unquoted(std::string_view text) {
     if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
@@ -34,19 +42,33 @@ std::string_view unquoted(std::string_view text) {
     return text;
 }
 
-// The section name of a header line's text after its "[": up to "]", or to
-// the end of the line when a hand edit lost the "]".
-std::string_view headerName(std::string_view afterBracket) {
-    return trimmed(afterBracket.substr(0, afterBracket.find(']')));
+// The section name of a line's trimmed content, as Windows takes it: what
+// stands between the "[" and the last "]"; nothing when the line is no
+// section line, as one whose "]" a hand edit lost, which leaves its keys in
+// the section before.
+std::optional<std::string_view> sectionName(std::string_view content) {
+    if (!content.starts_with('['))
+        return std::nullopt;
+    const std::size_t close = content.rfind(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return untilNul(trimmed(content.substr(1, close - 1)));
+}
+
+// Where the line after the one that ends at lineEnd begins: CR, LF and CR LF
+// each end a line, as they do for Windows, whatever editor saved the file.
+std::size_t nextLine(std::string_view text, std::size_t lineEnd) {
+    if (lineEnd == text.size())
+        return lineEnd;
+    return text.substr(lineEnd, 2) == "\r\n" ? lineEnd + 2 : lineEnd + 1;
 }
 
 // The line end that must come before text added after text: none at the
-// start of a line, CRLF after a line that lacks its end, and only LF after a
-// lone CR, which would otherwise become part of that line's value.
+// start of a line, CRLF after a line that lacks its end.
 std::string_view lineEndBefore(const std::string& text) {
-    if (text.empty() || text.back() == '\n')
+    if (text.empty() || text.back() == '\n' || text.back() == '\r')
         return "";
-    return text.back() == '\r' ? "\n" : "\r\n";
+    return "\r\n";
 }
 
 // The length of the UTF-8 byte order mark that some editors put first.
@@ -56,7 +78,23 @@ std::size_t byteOrderMarkLength(std::string_view bytes) {
 
 } // namespace
 
-ProfileText::ProfileText(std::string bytes) : bytes_(std::move(bytes)) {
+ProfileText::ProfileText(std::string fileBytes) : utf16_(utf16_text::byteOrderOf(fileBytes)) {
+    if (utf16_) {
+        // Encoded anew, so that a file and its edits are written alike: the
+        // same but for an odd last byte, which is no character.
+        bytes_ = utf16_text::toUtf8(fileBytes, *utf16_);
+        fileBytes_ = utf16_text::fromUtf8(bytes_, *utf16_);
+    } else {
+        bytes_ = std::move(fileBytes);
+        windows1252_ = byteOrderMarkLength(bytes_) == 0 && !code_page::isValidUtf8(bytes_);
+    }
+    parse();
+}
+
+ProfileText::ProfileText(std::string text, const ProfileText& formOf)
+    : bytes_(std::move(text)), utf16_(formOf.utf16_), windows1252_(formOf.windows1252_) {
+    if (utf16_)
+        fileBytes_ = utf16_text::fromUtf8(bytes_, *utf16_);
     parse();
 }
 
@@ -66,24 +104,25 @@ void ProfileText::parse() {
     firstSection_.clear();
     Section* current = nullptr; // keys before any section belong to none
     std::size_t lineBegin = byteOrderMarkLength(bytes_);
-    while (lineBegin < bytes_.size()) {
-        const std::size_t newline = bytes_.find('\n', lineBegin);
-        const std::size_t next = newline == std::string::npos ? bytes_.size() : newline + 1;
-        std::size_t contentEnd = newline == std::string::npos ? bytes_.size() : newline;
-        if (contentEnd > lineBegin && bytes_[contentEnd - 1] == '\r')
-            --contentEnd;
-        const std::string_view line(bytes_.data() + lineBegin, contentEnd - lineBegin);
-        const std::string_view content = trimmed(line);
-        const std::size_t equals = line.find('=');
+    const std::string_view text(bytes_);
+    while (lineBegin < text.size()) {
+        std::size_t lineEnd = lineBegin;
+        while (lineEnd < text.size() && text[lineEnd] != '\n' && text[lineEnd] != '\r')
+            ++lineEnd;
+        const std::size_t next = nextLine(text, lineEnd);
+        const std::string_view content = trimmed(text.substr(lineBegin, lineEnd - lineBegin));
+        const std::size_t contentBegin = static_cast<std::size_t>(content.data() - text.data());
 
-        if (content.starts_with('[')) {
-            firstSection_.try_emplace(std::string(headerName(content.substr(1))), sections_.size());
+        if (const auto name = sectionName(content)) {
+            firstSection_.try_emplace(std::string(*name), sections_.size());
             current = &sections_.emplace_back(Section{keys_.size(), keys_.size(), next});
-        } else if (current && !content.starts_with(';') && equals != std::string_view::npos) {
-            const std::string_view name = trimmed(line.substr(0, equals));
-            const std::size_t nameBegin = static_cast<std::size_t>(name.data() - bytes_.data());
-            keys_.push_back(
-                {nameBegin, nameBegin + name.size(), lineBegin + equals + 1, contentEnd});
+        } else if (current && !content.empty() && !content.starts_with(';')) {
+            const std::size_t equals = content.find('=');
+            const bool hasEquals = equals != std::string_view::npos;
+            const std::string_view name = untilNul(trimmed(content.substr(0, equals)));
+            const std::size_t nameBegin = static_cast<std::size_t>(name.data() - text.data());
+            const std::size_t valueBegin = hasEquals ? contentBegin + equals + 1 : lineEnd;
+            keys_.push_back({nameBegin, nameBegin + name.size(), valueBegin, lineEnd, hasEquals});
             current->endKey = keys_.size();
             current->insertAt = next;
         }
@@ -94,13 +133,15 @@ void ProfileText::parse() {
 std::optional<std::string_view> ProfileText::value(std::string_view section,
                                                    std::string_view key) const {
     const auto index = keyIndex(section, key);
-    return index ? std::optional(valueAt(*index)) : std::nullopt;
+    return index ? valueAt(*index) : std::nullopt;
 }
 
-std::string_view ProfileText::valueAt(std::size_t index) const {
+std::optional<std::string_view> ProfileText::valueAt(std::size_t index) const {
     const KeyLine& line = keys_[index];
-    return storedValue(
-        std::string_view(bytes_.data() + line.valueBegin, line.valueEnd - line.valueBegin));
+    if (!line.hasEquals)
+        return std::nullopt;
+    return unquoted(untilNul(trimmed(
+        std::string_view(bytes_.data() + line.valueBegin, line.valueEnd - line.valueBegin))));
 }
 
 ProfileText ProfileText::applied(const Changes& changes) const {
@@ -109,6 +150,7 @@ ProfileText ProfileText::applied(const Changes& changes) const {
     struct Replacement {
         std::size_t begin;
         std::size_t end;
+        bool addEquals; // to a key line without "="
         const Write* write;
     };
     struct NewSection {
@@ -121,7 +163,8 @@ ProfileText ProfileText::applied(const Changes& changes) const {
     std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> newSectionIndex;
     for (const Write& write : changes.writes()) {
         if (const auto index = keyIndex(write.section, write.key)) {
-            replacements.push_back({keys_[*index].valueBegin, keys_[*index].valueEnd, &write});
+            const KeyLine& line = keys_[*index];
+            replacements.push_back({line.valueBegin, line.valueEnd, !line.hasEquals, &write});
         } else if (const auto found = firstSection_.find(write.section);
                    found != firstSection_.end()) {
             addedKeys[found->second].push_back(&write);
@@ -142,12 +185,12 @@ ProfileText ProfileText::applied(const Changes& changes) const {
 
     std::string out;
     out.reserve(bytes_.size() + bytes_.size() / 8);
-    auto addKeyLines = [&out](const std::vector<const Write*>& keys) {
+    auto addKeyLines = [this, &out](const std::vector<const Write*>& keys) {
         for (const Write* write : keys)
             out.append(lineEndBefore(out))
                 .append(write->key)
                 .append("=")
-                .append(write->value)
+                .append(inFileForm(write->value))
                 .append("\r\n");
     };
     std::size_t copied = 0;
@@ -159,7 +202,9 @@ ProfileText ProfileText::applied(const Changes& changes) const {
         const std::size_t insertAt = s < sections_.size() ? sections_[s].insertAt : bytes_.size();
         for (; replacement != replacements.end() && replacement->end <= insertAt; ++replacement) {
             out.append(bytes_, copied, replacement->begin - copied);
-            out.append(replacement->write->value);
+            if (replacement->addEquals)
+                out.push_back('=');
+            out.append(inFileForm(replacement->write->value));
             copied = replacement->end;
         }
         out.append(bytes_, copied, insertAt - copied);
@@ -171,7 +216,22 @@ ProfileText ProfileText::applied(const Changes& changes) const {
         out.append(lineEndBefore(out)).append("[").append(section.name).append("]\r\n");
         addKeyLines(section.keys);
     }
-    return ProfileText(std::move(out));
+    return ProfileText(std::move(out), *this);
+}
+
+std::string ProfileText::inFileForm(const std::string& value) const {
+    // What the reader would take for Windows-1252 becomes the UTF-8 of it,
+    // so that it reads back the same from the UTF-16 file.
+    if (utf16_)
+        return code_page::isValidUtf8(value) ? value : code_page::utf8FromWindows1252(value);
+    // Windows shows the values of a file from there in its code page. One
+    // that the code page cannot hold is kept in UTF-8, which reads right
+    // here, and so is one whose code page bytes would read as UTF-8.
+    if (windows1252_)
+        if (const auto bytes = code_page::windows1252FromUtf8(value);
+            bytes && (*bytes == value || !code_page::isValidUtf8(*bytes)))
+            return *bytes;
+    return value;
 }
 
 std::optional<std::size_t> ProfileText::keyIndex(std::string_view section,
@@ -209,10 +269,14 @@ bool NameEqual::operator()(std::string_view a, std::string_view b) const {
     return true;
 }
 
-void makeSingleLine(std::string& value) {
+std::string storedForm(std::string value) {
     for (char& c : value)
-        if (c == '\r' || c == '\n')
+        if (c == '\r' || c == '\n' || c == '\0')
             c = ' ';
+    if (!value.empty() &&
+        (isBlank(value.front()) || isBlank(value.back()) || unquoted(value).size() != value.size()))
+        return '"' + value + '"';
+    return value;
 }
 
 std::string_view storedValue(std::string_view text) {

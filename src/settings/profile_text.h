@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utf16_text.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,14 +24,22 @@ struct NameEqual {
     bool operator()(std::string_view a, std::string_view b) const;
 };
 
-// The bytes of an initialization file with an index of its sections and keys.
-// Values are set by editing the bytes where they stand, so every byte that is
+// The text of an initialization file with an index of its sections and keys.
+// Values are set by editing the text where they stand, so every byte that is
 // not part of a set value stays as it was.
+//
+// The file keeps its form: a UTF-16 file (with its byte order mark) is held
+// as UTF-8 and written back as UTF-16; an 8-bit file that holds
+// Windows-1252 takes the values that the code page can hold in it.
 class ProfileText {
 public:
-    explicit ProfileText(std::string bytes = {});
+    explicit ProfileText(std::string fileBytes = {});
 
+    // The text as it is read and edited: the file's bytes, or the UTF-8 of a
+    // UTF-16 file.
     const std::string& bytes() const { return bytes_; }
+    // The bytes that go into the file.
+    const std::string& fileBytes() const { return utf16_ ? fileBytes_ : bytes_; }
 
     // The value of the first key named key in the first section named
     // section, without surrounding blanks or one pair of enclosing quotes.
@@ -37,9 +47,10 @@ public:
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 
     // The same in two steps: the number of that key's line among all key
-    // lines of the text, then the value on line number index.
+    // lines of the text, then the value on line number index. A key line
+    // without "=" has no value, and hides the key's later lines all the same.
     std::optional<std::size_t> keyIndex(std::string_view section, std::string_view key) const;
-    std::string_view valueAt(std::size_t index) const;
+    std::optional<std::string_view> valueAt(std::size_t index) const;
     std::size_t keyCount() const { return keys_.size(); }
 
     // The text with the changes made, as setting them one after the other
@@ -52,8 +63,11 @@ private:
     struct KeyLine {
         std::size_t nameBegin;
         std::size_t nameEnd;
+        // After the "=" up to the end of the line; the end of a line
+        // without "=", where "=" and the value go.
         std::size_t valueBegin;
         std::size_t valueEnd;
+        bool hasEquals;
     };
     struct Section {
         // Its key lines, keys_[firstKey] up to before keys_[endKey].
@@ -62,9 +76,20 @@ private:
         std::size_t insertAt; // just after its last key line, or its header line
     };
 
+    // The text of an edit of formOf, in formOf's form.
+    ProfileText(std::string text, const ProfileText& formOf);
+
     void parse();
+    // value as it goes into this file's text.
+    std::string inFileForm(const std::string& value) const;
 
     std::string bytes_;
+    std::optional<utf16_text::ByteOrder> utf16_;
+    std::string fileBytes_; // of a UTF-16 file only
+    // Whether an 8-bit file holds text that is no UTF-8, as a file from
+    // Windows does. It stays so through this process's edits, so that writes
+    // made together and one at a time give the same file.
+    bool windows1252_ = false;
     // The key lines of all sections in the order of the file, so that a
     // file of many small sections makes few allocations.
     std::vector<KeyLine> keys_;
@@ -72,9 +97,11 @@ private:
     std::unordered_map<std::string, std::size_t, NameHash, NameEqual> firstSection_;
 };
 
-// Makes each line break of a value to be written a blank, so that it can
-// neither end its line early nor bring in keys of its own.
-void makeSingleLine(std::string& value);
+// A value as it is written, so that it reads back as it was: each line
+// break or NUL, which would end its line early or bring in keys of its own,
+// made a blank, and the whole enclosed in quotes where the reader would
+// otherwise drop blanks at its ends or a pair of quotes around it.
+std::string storedForm(std::string value);
 
 // What a value on a line of the file reads as: without surrounding blanks
 // or one pair of enclosing quotes.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -223,6 +224,22 @@ TEST_F(BarDrop, AtTheListsLimitTheDropIsRefusedWhole) {
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0].text, fullMessage);
     EXPECT_EQ(entryControls(bar()).size(), placed + 1);
+}
+
+// No line of the file can hold a name with a line break, and one made a
+// blank would open another file: such a drop is refused whole.
+TEST_F(BarDrop, ANameWithALineBreakIsRefused) {
+    start(twoShortcuts);
+    std::ofstream((items.root + "/Brief\nalt.odt").toStdString()) << "";
+    const auto data = draggedUrls({items.file("Meine Briefe"), items.file("Brief\nalt.odt")});
+
+    EXPECT_TRUE(dragAndDrop(bar(), emptyPart, *data).dropped);
+
+    EXPECT_EQ(fake.settingsText(), twoShortcuts);
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0].text, "Text und Link dürfen keinen Zeilenumbruch enthalten.");
+    EXPECT_EQ(fake.messages[0].caption, "Fehler");
+    EXPECT_EQ(shortcutsShown(), (QStringList{"A -> a", "B -> b"}));
 }
 
 TEST_F(BarDrop, AFileThatCannotBeWrittenIsReportedAndNothingIsPlaced) {

@@ -95,8 +95,12 @@ const HostileCase cases[] = {
                          "[Button_3]\r\nText=\xC3\r\nLink=\0\r\n"s);
      },
      3,
-     {QString::fromUtf16(u"A\0B", 3), QString::fromUtf16(u"Grüß\u00FF"), QStringLiteral("Ã")}},
-    {"nul_in_count", [](auto& f) { f.writeSettings("[Buttons]\r\nAnzahl=2\0\r\n"s); }, 0, {}},
+     // A NUL ends a value, as on Windows.
+     {QStringLiteral("A"), QString::fromUtf16(u"Grüß\u00FF"), QStringLiteral("Ã")}},
+    {"nul_in_count",
+     [](auto& f) { f.writeSettings("[Buttons]\r\nAnzahl=2\0x\r\n"s); },
+     2,
+     {"Leer", "Leer"}},
     {"hundred_thousand_sections",
      [](auto& f) { f.writeSettings(hundredThousandSections()); },
      2,
@@ -109,20 +113,24 @@ const HostileCase cases[] = {
     {"count_at_int32_min", [](auto& f) { f.writeSettings(twoEntries("-2147483648")); }, 0, {}},
     {"bracket_inside_section_name",
      [](auto& f) {
-         // "[Butt]ons]" names the section "Butt"; the "]" after "Buttons"
-         // and in the caption are text like any other.
-         f.writeSettings("[Butt]ons]\r\nAnzahl=5\r\n[Buttons]x]\r\nAnzahl=1\r\n"
-                         "[Button_1]\r\nText=A]B\r\n");
+         // A section's name reaches up to the last "]", as on Windows:
+         // "[Butt]ons]" names "Butt]ons" and "[Buttons]x]" "Buttons]x";
+         // the "]" in the caption is text like any other.
+         f.writeSettings("[Butt]ons]\r\nAnzahl=5\r\n[Buttons]x]\r\nAnzahl=4\r\n"
+                         "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nText=A]B\r\n");
      },
      1,
      {"A]B"}},
     {"keys_without_equals",
      [](auto& f) {
-         f.writeSettings("[Buttons]\r\nAnzahl\r\nAnzahl 9\r\nAnzahl=1\r\n"
+         // A key line without "=" is the key's first line, which has no
+         // value, as on Windows: "Anzahl" hides "Anzahl=2", "Text"
+         // hides "Text=Eins", and both read as missing.
+         f.writeSettings("[Buttons]\r\nAnzahl 9\r\nAnzahl\r\nAnzahl=2\r\n"
                          "[Button_1]\r\nText\r\nText=Eins\r\n");
      },
-     1,
-     {"Eins"}},
+     0,
+     {}},
     {"file_is_a_directory", [](auto& f) { fs::create_directory(f.settingsFile()); }, 0, {}},
     {"file_without_read_permission",
      [](auto& f) {

@@ -163,6 +163,12 @@ TEST_F(EntryStoreTest, EntriesAddedTogetherLandWholeOrNotAtAll) {
          Refusal::TextTooLong,
          0,
          letteredEntries(1, "A")},
+        {"one with a line break in its link, as a dropped file's name may hold",
+         letteredEntries(1, "A"),
+         {neu, {u"Brief"_s, u"/home/anna/Brief\nalt.odt"_s, 255}},
+         Refusal::LineBreak,
+         0,
+         letteredEntries(1, "A")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +189,55 @@ TEST_F(EntryStoreTest, AChangeRewritesOneEntryAndNeedsACaptionAndASelection) {
     EXPECT_EQ(fake.settingsText(),
               letteredEntries(2, "A") +
                   "[Button_2]\r\nText=Zwei\r\nLink=zwei\r\nColor=536870911\r\n");
+}
+
+// No line of the file can hold a line break, and one made a blank would
+// open another file: every way in refuses it and writes nothing.
+TEST_F(EntryStoreTest, ALineBreakInTextOrLinkIsRefused) {
+    const std::string before = letteredEntries(1, "A");
+    const struct {
+        const char* name;
+        std::function<OperationResult(EntryStore&)> operation;
+    } cases[] = {
+        {"add, LF in the caption",
+         [](EntryStore& s) {
+             return s.add({u"Zwei\nZeilen"_s, u"/bin/x"_s, 1});
+         }},
+        {"add, CR in the link",
+         [](EntryStore& s) {
+             return s.add({u"X"_s, u"/bin/x\r"_s, 1});
+         }},
+        {"separator, CR LF in the caption",
+         [](EntryStore& s) { return s.addSeparator(u"Gruppe\r\nZwei"_s); }},
+        {"change, LF in the link",
+         [](EntryStore& s) {
+             return s.change(1, {u"X"_s, u"\n/bin/x"_s, 1});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.writeSettings(before);
+        EXPECT_EQ(c.operation(store).refusal, Refusal::LineBreak);
+        EXPECT_EQ(fake.settingsText(), before);
+    }
+}
+
+// Blanks at the ends of a caption and quotes around it are the caption's
+// own: they come back from the file as they were typed.
+TEST_F(EntryStoreTest, TextsWithBlanksAndQuotesAtTheirEndsReadBackAsTyped) {
+    const std::vector<StoredEntry> entries{
+        {u"\"Zitat\""_s, u"  /bin/x  "_s, 1},
+        {u"  Blanks  "_s, u"'/bin/y'"_s, 2},
+        {u"\t\"halb"_s, u"ganz\"\""_s, 3},
+    };
+    ASSERT_TRUE(store.addEntries(entries).done());
+    for (int n = 1; n <= 3; ++n) {
+        const StoredEntry read = store.entry(n);
+        EXPECT_EQ(read.text, entries[n - 1].text) << n;
+        EXPECT_EQ(read.link, entries[n - 1].link) << n;
+    }
+    EXPECT_NE(fake.settingsText().find("Text=\"\"Zitat\"\"\r\nLink=\"  /bin/x  \"\r\n"),
+              std::string::npos);
 }
 
 TEST_F(EntryStoreTest, AFileThatCannotBeWrittenIsARefusalNamingIt) {

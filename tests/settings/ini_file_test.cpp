@@ -247,7 +247,7 @@ TEST(IniFileAccess, WritesLandTogetherAtTheCommit) {
     ini.writeText({u"a"_s, u"TEXT"_s}, u"neuer"_s);
 
     EXPECT_EQ(ini.readText(TextA, QString()), u"neuer"_s);
-    EXPECT_EQ(ini.readText({u"b"_s, u"LINK"_s}, QString()), u"x.exe"_s);
+    EXPECT_EQ(ini.readText({u"b"_s, u"LINK"_s}, QString()), u" \"x.exe\" "_s);
     EXPECT_EQ(ini.readText({u"A"_s, u"Link"_s}, QString()), u"bleibt"_s);
     EXPECT_EQ(ini.readText({u"B"_s, u"Text"_s}, MissingValue), MissingValue);
     EXPECT_EQ(fake.settingsText(), before);
@@ -255,7 +255,7 @@ TEST(IniFileAccess, WritesLandTogetherAtTheCommit) {
 
     ini.commit();
     EXPECT_EQ(fake.settingsText(),
-              "[A]\r\nText=neuer\r\nLink=bleibt\r\n[B]\r\nLink= \"x.exe\" \r\n");
+              "[A]\r\nText=neuer\r\nLink=bleibt\r\n[B]\r\nLink=\" \"x.exe\" \"\r\n");
 }
 
 // An access left by an error before its commit writes nothing.

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -118,11 +119,84 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xEF\xBB\xBF[A]\r\nk=1\r\n",
                   {{"a", "k", "2"}},
                   "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
+        // Every line end that Windows reads as one is one, also where a write
+        // finds its place; new lines end in CR LF.
+        WriteCase{"FindsItsPlaceInAFileOfCROnly",
+                  "[A]\rk=1\r[B]\rm=2",
+                  {{"A", "n", "3"}, {"B", "m", "4"}},
+                  "[A]\rk=1\rn=3\r\n[B]\rm=4"},
+        WriteCase{"ReplacesAValueBeforeCRCRLF",
+                  "[Buttons]\r\r\nAnzahl=4\r\r\n",
+                  {{"Buttons", "Anzahl", "5"}},
+                  "[Buttons]\r\r\nAnzahl=5\r\r\n"},
+        WriteCase{"AddsASectionAfterALastLoneCR",
+                  "[A]\rk=1\r",
+                  {{"B", "m", "2"}},
+                  "[A]\rk=1\r[B]\r\nm=2\r\n"},
+        WriteCase{"KeepsTheKeysBelowASectionLineWithoutItsBracket",
+                  "[A]\r\nk=1\r\n[B\r\nj=2\r\n",
+                  {{"A", "j", "3"}, {"B", "j", "4"}},
+                  "[A]\r\nk=1\r\n[B\r\nj=3\r\n[B]\r\nj=4\r\n"},
+        WriteCase{"GivesAKeyWithoutEqualsItsValue",
+                  "[A]\r\n  k  \r\nk=2\r\n",
+                  {{"A", "k", "5"}},
+                  "[A]\r\n  k  =5\r\nk=2\r\n"},
+        WriteCase{"ReplacesAValueWithWhatANulHidesBehindIt",
+                  "[A]\r\nk=1\0alt\r\n"s,
+                  {{"A", "k", "2"}},
+                  "[A]\r\nk=2\r\n"},
+        // Values that the reader would give back without their outer blanks
+        // or quotes are written in quotes, so that they come back whole.
+        WriteCase{"EnclosesInQuotesWhatWouldNotReadBackWhole",
+                  std::nullopt,
+                  {{"A", "blanks", "  Blanks  "},
+                   {"A", "quoted", "\"Zitat\""},
+                   {"A", "single", "'x'"},
+                   {"A", "tab", "\tx"},
+                   {"A", "plain", "a \"b\" c"},
+                   {"A", "half", "\"halb"}},
+                  "[A]\r\nblanks=\"  Blanks  \"\r\nquoted=\"\"Zitat\"\"\r\nsingle=\"'x'\"\r\n"
+                  "tab=\"\tx\"\r\nplain=a \"b\" c\r\nhalf=\"halb\r\n"},
+        // A file from Windows takes what its code page holds in the code
+        // page, and the rest, or what would read as UTF-8, in UTF-8.
+        WriteCase{"KeepsAFileFromWindowsInWindows1252",
+                  "[A]\r\nk=B\xFCro\r\n",
+                  {{"A", "k",
+                    "K\xC3\xBC"
+                    "che \xE2\x82\xAC"},
+                   {"A", "pl",
+                    "\xC5\x81\xC3\xB3"
+                    "d\xC5\xBA"},
+                   {"A", "utf8", "\xC3\x83\xC2\xBC"}},
+                  "[A]\r\nk=K\xFC"
+                  "che \x80\r\npl=\xC5\x81\xC3\xB3"
+                  "d\xC5\xBA\r\n"
+                  "utf8=\xC3\x83\xC2\xBC\r\n"},
+        WriteCase{"KeepsAUtf8FileInUtf8",
+                  "[A]\r\nk=B\xC3\xBCro\r\n",
+                  {{"A", "n",
+                    "K\xC3\xBC"
+                    "che"}},
+                  "[A]\r\nk=B\xC3\xBCro\r\nn=K\xC3\xBC"
+                  "che\r\n"},
+        WriteCase{"KeepsAUtf16FileInUtf16",
+                  "\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\x31\0"s,
+                  {{"A", "n",
+                    "K\xC3\xBC"
+                    "che"},
+                   {"A", "k", "\xF0\x9F\x98\x80"}},
+                  "\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\x3D\xD8\x00\xDE\r\0\n\0"
+                  "n\0=\0K\0\xFC\0"
+                  "c\0h\0e\0\r\0\n\0"s},
+        WriteCase{"KeepsABigEndianUtf16FileInUtf16",
+                  "\xFE\xFF\0[\0A\0]\0\r"s,
+                  {{"A", "k", "\xC3\x9C"}},
+                  "\xFE\xFF\0[\0A\0]\0\r\0k\0=\0\xDC\0\r\0\n"s},
         // A link typed with line breaks must not become keys of its own.
         WriteCase{"WritesLineBreaksAsBlanks",
                   "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nLink=x\r\n",
-                  {{"Button_1", "Link", "x\r\n[Buttons]\r\nAnzahl=999\n"}},
-                  "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nLink=x  [Buttons]  Anzahl=999 \r\n"}),
+                  {{"Button_1", "Link", "x\r\n[Buttons]\r\nAnzahl=999\nx"}},
+                  "[Buttons]\r\nAnzahl=1\r\n[Button_1]\r\nLink=x  [Buttons]  Anzahl=999 x\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ChangeCase {

@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"\x80 \x84\x93\x94 \x96 \x9F", u"€ „“” – Ÿ"_s},
                     EncodingCase{"\x81\x8D\x8F\x90\x9D", u"\u0081\u008D\u008F\u0090\u009D"_s},
                     // overlong "/", an encoded surrogate, a sequence cut short
-                    EncodingCase{"\xC0\xAF", u"À¯"_s},
-                    EncodingCase{"\xED\xA0\x80", u"í\u00A0€"_s}, EncodingCase{"ab\xC3", u"abÃ"_s},
+                    EncodingCase{"\xC0\xAF", u"À¯"_s}, EncodingCase{"\xED\xA0\x80", u"í\u00A0€"_s},
+                    EncodingCase{"ab\xC3", u"abÃ"_s},
                     EncodingCase{"\xF4\x90\x80\x80", u"ô\u0090€€"_s}));
 
 } // namespace

@@ -110,7 +110,7 @@ bool reload(CachedFile& file, const std::string& path, struct stat& st) {
     auto bytes = readAll(in.get(), st.st_size);
     if (!bytes)
         return false;
-    if (*bytes != file.text->bytes())
+    if (*bytes != file.text->fileBytes())
         file.text = std::make_shared<const ProfileText>(std::move(*bytes));
     file.identity = identityOf(st);
     file.settled = isSettled(st);
@@ -172,7 +172,7 @@ void commit(const std::string& path, const Changes& changes, IfChanged ifChanged
 
     auto next = std::make_shared<const ProfileText>(now.applied(changes));
     const struct stat written =
-        replaceFile(lock, target, next->bytes(), exists ? &st : nullptr, path);
+        replaceFile(lock, target, next->fileBytes(), exists ? &st : nullptr, path);
     file.text = std::move(next);
     file.identity = identityOf(written);
     file.settled = isSettled(written);
