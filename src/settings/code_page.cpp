@@ -71,6 +71,18 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
+bool holdsUtf8Beyond7Bit(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80)
+            ++i;
+        else if (nextCodePoint(bytes, i))
+            return true;
+        else
+            ++i;
+    }
+    return false;
+}
+
 char16_t fromWindows1252(unsigned char byte) {
     return byte >= 0x80 && byte <= 0x9F ? windows1252High[byte - 0x80] : byte;
 }

@@ -12,6 +12,10 @@ namespace code_page {
 // nothing beyond U+10FFFF, no sequence cut short.
 bool isValidUtf8(std::string_view bytes);
 
+// Whether bytes hold at least one well-formed UTF-8 sequence beyond ASCII,
+// such as a value that an earlier write added to a file from Windows.
+bool holdsUtf8Beyond7Bit(std::string_view bytes);
+
 // The character of one Windows-1252 byte. The five bytes that the code page
 // leaves undefined keep their C1 code points, so no byte is lost.
 char16_t fromWindows1252(unsigned char byte);

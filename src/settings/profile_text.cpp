@@ -86,7 +86,10 @@ ProfileText::ProfileText(std::string fileBytes) : utf16_(utf16_text::byteOrderOf
         fileBytes_ = utf16_text::fromUtf8(bytes_, *utf16_);
     } else {
         bytes_ = std::move(fileBytes);
-        windows1252_ = byteOrderMarkLength(bytes_) == 0 && !code_page::isValidUtf8(bytes_);
+        // Windows-1252 only where the file holds no UTF-8 at all: a file that
+        // holds both already reads right in UTF-8 only here.
+        windows1252_ = byteOrderMarkLength(bytes_) == 0 && !code_page::isValidUtf8(bytes_) &&
+                       !code_page::holdsUtf8Beyond7Bit(bytes_);
     }
     parse();
 }

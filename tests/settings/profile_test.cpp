@@ -172,6 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "che \x80\r\npl=\xC5\x81\xC3\xB3"
                   "d\xC5\xBA\r\n"
                   "utf8=\xC3\x83\xC2\xBC\r\n"},
+        // A file that holds both forms (an older write added UTF-8 to a file
+        // from Windows) reads right only in UTF-8 for what is added.
+        WriteCase{"WritesAFileThatHoldsBothFormsInUtf8",
+                  "[A]\r\nk=B\xFCro\r\nm=K\xC3\xBC"
+                  "che\r\n",
+                  {{"A", "n", "T\xC3\xBCr"}},
+                  "[A]\r\nk=B\xFCro\r\nm=K\xC3\xBC"
+                  "che\r\nn=T\xC3\xBCr\r\n"},
         WriteCase{"KeepsAUtf8FileInUtf8",
                   "[A]\r\nk=B\xC3\xBCro\r\n",
                   {{"A", "n",

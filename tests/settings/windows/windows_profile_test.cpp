@@ -154,9 +154,10 @@ bool windowsReadsAsTyped(const QString& value, const std::string& before) {
         return false;
     if (*inCodePage == utf8 || isUnicodeFile(before))
         return true;
-    // A file from Windows takes the code page's bytes, unless they would
-    // read as UTF-8.
-    return !code_page::isValidUtf8(before) && !code_page::isValidUtf8(*inCodePage);
+    // A file from Windows that holds no UTF-8 yet takes the code page's
+    // bytes, unless they would read as UTF-8.
+    return !code_page::isValidUtf8(before) && !code_page::holdsUtf8Beyond7Bit(before) &&
+           !code_page::isValidUtf8(*inCodePage);
 }
 
 // Whether a write and a name name the same key, as the file compares names.
