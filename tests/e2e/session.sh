@@ -4,13 +4,12 @@
 
 # The user's runtime folder, /run/user/<uid>, as a desktop session gives
 # one: the bar's claim and its write lock live there. Root gives the test a
-# /run/user of its own, in a mount namespace of its own, so that no other
-# test sees it; other users have the system's, or none.
-if [ "$(id -u)" = 0 ] && [ -z "${LANYX_TEST_OWN_RUN_USER:-}" ]; then
-  mkdir -p /run/user
-  exec env LANYX_TEST_OWN_RUN_USER=1 unshare --mount --propagation private bash -c \
-    'mount -t tmpfs -o mode=755 tmpfs /run/user && mkdir -m 700 /run/user/0 && exec bash "$@"' \
-    _ "$0" "$@"
+# /run of its own, in a mount namespace of its own, so that neither the
+# system nor another test sees it; other users have the system's, or none.
+if [ "$(id -u)" = 0 ] && [ -z "${LANYX_TEST_OWN_RUN:-}" ]; then
+  exec env LANYX_TEST_OWN_RUN=1 unshare --mount --propagation private bash -c \
+    'mount -t tmpfs -o mode=755 tmpfs /run && mkdir -m 755 /run/user && mkdir -m 700 /run/user/0 &&
+     exec bash "$@"' _ "$0" "$@"
 fi
 work=$(mktemp -d)
 if [ "$(id -u)" = 0 ]; then

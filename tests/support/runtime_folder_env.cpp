@@ -10,18 +10,13 @@
 
 namespace {
 
-// Gives this process and those it starts later a /run/user of their own,
-// once; false where that is not allowed.
+// Gives this process and those it starts later a /run of their own, with
+// an empty /run/user, once; false where that is not allowed.
 bool ownRunUser() {
     static const bool done = [] {
-        if (geteuid() != 0)
-            return false;
-        // The mount point; an empty folder that the system makes anyway
-        // where there are sessions.
-        mkdir("/run/user", 0755);
-        return unshare(CLONE_NEWNS) == 0 &&
+        return geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-               mount("tmpfs", "/run/user", "tmpfs", 0, "mode=755") == 0;
+               mount("tmpfs", "/run", "tmpfs", 0, "mode=755") == 0 && mkdir("/run/user", 0755) == 0;
     }();
     return done;
 }

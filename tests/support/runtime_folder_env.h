@@ -5,8 +5,8 @@
 
 // The user's runtime folder, /run/user/<uid>, there or not while this lives,
 // as the test asks, and as before afterwards. Only root can make it: the
-// test process enters a mount namespace of its own, with a folder of its
-// own at /run/user, so that nothing outside the test sees the change.
+// test process enters a mount namespace of its own, with a /run of its
+// own, so that nothing outside the test sees the change.
 class RuntimeFolderEnv {
 public:
     explicit RuntimeFolderEnv(bool present);
