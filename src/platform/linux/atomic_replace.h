@@ -41,14 +41,12 @@ private:
 
 // Writes bytes to a new file in the locked folder, under a name chosen at
 // this write, after removing such files that an ended writer of this user
-// left; makes it durable and puts
-// it in the place of target in one step, so that readers and crashes see the
-// old file or the new one, never a mix. The new file takes over what old
-// describes of the old one (none for a new file): its owner and group where
-// allowed, its mode, its access control list and its other extended
-// attributes. It never gives anyone more access than the old one did: where
-// its group cannot be kept, that group gets no more than everyone else had.
-// Returns the new file's status.
+// left; makes it durable and puts it in the place of target in one step,
+// so that readers and crashes see the old file or the new one, never a mix. The new file takes over
+// what old describes of the old one (none for a new file): its owner and group where allowed, its
+// mode, its access control list and its other extended attributes. It never gives anyone more
+// access than the old one did: where its group cannot be kept, that group gets no more than
+// everyone else had. Returns the new file's status.
 struct stat replaceFile(const FolderLock& lock, const std::string& target, const std::string& bytes,
                         const struct stat* old, const std::string& path);
 

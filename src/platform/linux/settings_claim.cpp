@@ -160,7 +160,7 @@ void SettingsClaim::answer(std::function<void(const std::vector<std::string>&)> 
 }
 
 void SettingsClaim::successorPainted() const {
-    ClaimName(heirKey_, userFolder_).signalHolder('+');
+    ClaimName(heirKey_, std::nullopt).signalHolder('+');
 }
 
 void SettingsClaim::watch() {

@@ -52,7 +52,7 @@ public:
     // and this one does nothing more meanwhile. Returns what start returns.
     template <typename Start> auto handOver(Start&& start, int waitMs) {
         release();
-        ClaimName heir(heirKey_, userFolder_);
+        ClaimName heir(heirKey_, std::nullopt);
         const bool heard = heir.take() == 0;
         auto failure = start();
         if (failure)
@@ -78,7 +78,9 @@ private:
     std::optional<std::string> userFolder_;
     // The names of each key: in the runtime folder first, where there is one.
     std::vector<std::vector<std::unique_ptr<ClaimName>>> keys_;
-    // The name on which a bar that hands the claim over hears its successor.
+    // The name on which a bar that hands the claim over hears its
+    // successor: an abstract one, which both find even when the user's
+    // runtime folder was made between their starts.
     std::string heirKey_;
     std::function<void(const std::vector<std::string>&)> comeToFront_;
     // Deleted with the application object, which may end before the claim.
