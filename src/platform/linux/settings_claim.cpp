@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -73,10 +74,12 @@ void noteMissingRuntimeFolder() {
 
 } // namespace
 
-SettingsClaim::SettingsClaim(const std::string& settingsFile) : userFolder_(userRuntimeFolder()) {
+SettingsClaim::SettingsClaim(const std::string& settingsFile)
+    : settingsFile_(settingsFile), userFolder_(userRuntimeFolder()),
+      keyTexts_(keysFor(settingsFile)) {
     if (!userFolder_)
         noteMissingRuntimeFolder();
-    const std::vector<std::string> keys = keysFor(settingsFile);
+    const std::vector<std::string>& keys = keyTexts_;
     for (const std::string& key : keys) {
         auto& names = keys_.emplace_back();
         if (userFolder_)
@@ -166,18 +169,35 @@ void SettingsClaim::successorPainted() const {
 void SettingsClaim::watch() {
     if (!comeToFront_ || !notifiers_.empty())
         return;
-    for (const auto& names : keys_) {
-        for (const auto& name : names) {
+    for (std::size_t key = 0; key < keys_.size(); ++key) {
+        for (const auto& name : keys_[key]) {
             if (!name->held())
                 continue;
             auto* notifier = new QSocketNotifier(name->listener(), QSocketNotifier::Read,
                                                  QCoreApplication::instance());
             ClaimName* answering = name.get();
-            QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                             [this, answering] { answering->answerWaitingStarts(comeToFront_); });
+            QObject::connect(
+                notifier, &QSocketNotifier::activated, notifier,
+                [this, key, answering, notifier] { answerOrLetGo(key, *answering, *notifier); });
             notifiers_.emplace_back(notifier);
         }
     }
+}
+
+// A key that no longer describes the settings file (a write replaced the
+// file, or its folder went) may come to describe another one, as the system
+// gives the freed numbers anew, and the starts of that file must not find
+// this bar. Its name is let go then; the starts that wait on it are cut
+// off, try again and take it.
+void SettingsClaim::answerOrLetGo(std::size_t key, ClaimName& name, QSocketNotifier& notifier) {
+    const std::vector<std::string> current = keysFor(settingsFile_);
+    if (std::find(current.begin(), current.end(), keyTexts_[key]) != current.end()) {
+        name.answerWaitingStarts(comeToFront_);
+        return;
+    }
+    notifier.setEnabled(false);
+    notifier.deleteLater();
+    name.release();
 }
 
 void SettingsClaim::release() {

@@ -72,10 +72,14 @@ public:
 private:
     Outcome take(ClaimName& name);
     void watch();
+    void answerOrLetGo(std::size_t key, ClaimName& name, QSocketNotifier& notifier);
     void release();
     void retake();
 
+    std::string settingsFile_;
     std::optional<std::string> userFolder_;
+    // What each key was made from, at the start.
+    std::vector<std::string> keyTexts_;
     // The names of each key: in the runtime folder first, where there is one.
     std::vector<std::vector<std::unique_ptr<ClaimName>>> keys_;
     // The name on which a bar that hands the claim over hears its

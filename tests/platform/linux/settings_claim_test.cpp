@@ -207,6 +207,32 @@ TEST_P(Claims, AFileWrittenAfterItsBarStartedKeepsItsBar) {
     EXPECT_FALSE(start.held());
 }
 
+// A write replaces the file, which parts a hard link from it; the link's
+// file keeps the numbers that the bar found at its start, which the system
+// may also give to any new file once they are free. A start of it finds
+// that bar no more.
+TEST_P(Claims, AHardLinkPartedByAWriteFindsTheBarNoMore) {
+    folder("a");
+    folder("h");
+    file("a/lanyx.Ini");
+    hardLink("h/lanyx.Ini", "a/lanyx.Ini");
+    SettingsClaim holder(path("a/lanyx.Ini"));
+    ASSERT_EQ(holder.take(), Outcome::Taken);
+    int asked = 0;
+    holder.answer([&asked](const auto&) { ++asked; });
+    file("a/lanyx.Ini.new");
+    fs::rename(path("a/lanyx.Ini.new"), path("a/lanyx.Ini"));
+
+    SettingsClaim start(path("h/lanyx.Ini"));
+    EXPECT_EQ(takeWhileAnswering(start), Outcome::Taken);
+    EXPECT_TRUE(start.held());
+    EXPECT_EQ(asked, 0);
+
+    SettingsClaim again(path("a/lanyx.Ini"));
+    EXPECT_EQ(takeWhileAnswering(again), Outcome::HeldByRunningBar);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_P(Claims, EveryLaterStartIsAnswered) {
     SettingsClaim holder(path("lanyx.Ini"));
     ASSERT_EQ(holder.take(), Outcome::Taken);
