@@ -4,7 +4,8 @@
 # minimal Qt program with the same window (the floor), also at the sizes of
 # the bars of 1,000 and 5,000 entries. Runs on a private Xvfb, in rounds that take
 # every case once, so that a change in the machine's load falls on all
-# cases alike.
+# cases alike. Then the time without a bar on the screen while "&Schließen"
+# hands over to the new bar (goal: 0 ms), for 10 and 1,000 entries.
 #
 # usage: bench/startup.sh [ROUNDS]   (default 20)
 set -euo pipefail
@@ -12,7 +13,7 @@ rounds=${1:-20}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLANYX_TESTS=OFF -DLANYX_BENCH=ON >/dev/null
-cmake --build "$build" --target lx floor wait_painted --parallel "$(nproc)" >/dev/null
+cmake --build "$build" --target lx floor wait_painted bar_gap --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -108,4 +109,34 @@ for n in 1000 5000; do
     -v c="$(column "lx $n" 3)" -v cb="$(column "floor $n" 3)" -v size="${bar_size[$n]}" \
     'BEGIN { printf "%d entries against the floor of the same size (%s): paint %.2fx, cpu %.2fx\n",
              n, size, p / pb, c / cb }'
+done
+
+# One restart through "&Schließen" of the bar of a case, watched by bar_gap:
+# prints the milliseconds without a bar. "Optionen" stands 56 pixels above
+# the bar's bottom edge, "&Schließen" at 184,410 of the options window.
+restart_gap() {
+  local folder="$work/${1// /_}" pid bar options watcher WIDTH HEIGHT
+  "$folder/lx" &
+  pid=$!
+  bar=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Lanyx$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$bar" | grep -E '^(WIDTH|HEIGHT)=')"
+  xdotool mousemove --window "$bar" 10 $((HEIGHT - 56)) click 1
+  options=$(timeout 60 xdotool search --sync --onlyvisible --name '^Optionen$' | head -n 1)
+  "$build/bench/bar_gap" Lanyx 60000 >"$work/gap" &
+  watcher=$!
+  until grep -q watching "$work/gap" 2>/dev/null; do sleep 0.05; done
+  xdotool mousemove --window "$options" 184 410 click 1
+  wait "$watcher"
+  wait "$pid" 2>/dev/null || true
+  # The new bar is ended by its process id, as the window system gives it.
+  kill "$(xdotool getwindowpid "$(xdotool search --onlyvisible --name '^Lanyx$' | head -n 1)")"
+  tail -n 1 "$work/gap"
+}
+gap_cases=("lx 10" "lx 1000")
+for ((r = 0; r < rounds; r++)); do
+  for name in "${gap_cases[@]}"; do restart_gap "$name" >>"$work/${name// /_}.gaps"; done
+done
+for name in "${gap_cases[@]}"; do
+  printf '%-16s no bar during "&Schließen": median %s ms, longest %s ms\n' "$name" \
+    "$(median <"$work/${name// /_}.gaps")" "$(sort -n "$work/${name// /_}.gaps" | tail -n 1)"
 done

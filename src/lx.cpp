@@ -2,6 +2,7 @@
 #include "application_start.h"
 #include "bring_to_front.h"
 #include "display.h"
+#include "first_paint.h"
 #include "instance_claim.h"
 #include "program_windows.h"
 #include "qt_translations.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
 
     ProgramWindows windows;
     platform::activateAsStarted(windows.bar());
+    // An old bar that started this one after "&Schließen" stays until then.
+    afterFirstPaint(windows.bar(), platform::barPainted);
     platform::answerLaterStarts([&windows](const std::vector<std::string>& startupIds) {
         platform::bringToFront(windows.bar(), startupIds);
     });

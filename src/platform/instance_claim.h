@@ -26,7 +26,13 @@ void answerLaterStarts(std::function<void(const std::vector<std::string>& startu
 
 // Starts the program file path through the services as the instance that
 // takes this one's place: the claim passes to it, and stays here when it
-// cannot be started. Returns the reason then.
+// cannot be started. Returns the reason then. Otherwise returns once the
+// new bar has painted (see barPainted), or after a few seconds when it
+// does not, so that this bar stays on the screen until the new one stands.
 std::optional<QString> startSuccessor(const QString& path);
+
+// Tells the instance that started this one, if any, that this bar has
+// painted.
+void barPainted();
 
 } // namespace platform

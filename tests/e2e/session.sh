@@ -2,11 +2,23 @@
 # program and its settings, and the few steps every test takes with them.
 # The sourcing script sets "name" first; it is used in failure messages.
 
+# The user's runtime folder, /run/user/<uid>, as a desktop session gives
+# one: the bar's claim and its write lock live there. Root gives the test a
+# /run of its own, in a mount namespace of its own, so that neither the
+# system nor another test sees it; other users have the system's, or none.
+if [ "$(id -u)" = 0 ] && [ -z "${LANYX_TEST_OWN_RUN:-}" ]; then
+  exec env LANYX_TEST_OWN_RUN=1 unshare --mount --propagation private bash -c \
+    'mount -t tmpfs -o mode=755 tmpfs /run && mkdir -m 755 /run/user && mkdir -m 700 /run/user/0 &&
+     exec bash "$@"' _ "$0" "$@"
+fi
 work=$(mktemp -d)
-# A runtime folder of the session's own, as a desktop session gives one: the
-# bar's claim and its write lock live there.
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+if [ "$(id -u)" = 0 ]; then
+  export XDG_RUNTIME_DIR=/run/user/0
+else
+  # For the desktop's programs; lx looks for /run/user/<uid> alone.
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 started_pids=()
 xvfb_pid=
 

@@ -328,10 +328,6 @@ TEST(RefusedCommit, RaisesTheErrorAndWritesNothing) {
     } cases[] = {
         {"made read-only",
          [](const FakeServices& fake) { chmod(fake.settingsFile().c_str(), 0444); }, false},
-        // The new file cannot be made.
-        {"replacement blocked",
-         [](const FakeServices& fake) { fs::create_directory(fake.settingsFile() + ".tmp"); },
-         false},
         {"disk full", [](const FakeServices&) {}, true},
     };
     const std::string before = "[A]\r\nText=alt\r\n";
@@ -356,7 +352,7 @@ TEST(RefusedCommit, RaisesTheErrorAndWritesNothing) {
         }
         EXPECT_EQ(fake.settingsText(), before);
         EXPECT_EQ(IniFile(fake.settingsFile()).readText(TextA, QString()), u"alt"_s);
-        EXPECT_FALSE(fs::is_regular_file(fake.settingsFile() + ".tmp"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(fake.programDir()), {}), 1);
     }
 }
 

@@ -4,14 +4,19 @@
 #include "other_user.h"
 #include "runtime_folder_env.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,8 @@ std::string fileWith(const std::string& value) {
 // The lock files in folder.
 std::vector<std::string> lockFilesIn(const std::string& folder) {
     std::vector<std::string> files;
+    if (!fs::exists(folder))
+        return files;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().extension() == ".lock")
             files.push_back(entry.path().string());
@@ -46,6 +53,8 @@ TEST(WriteLock, AWriteWaitsForAnotherWriterAMomentAtMost) {
     for (const bool runtimeFolder : {true, false}) {
         SCOPED_TRACE(runtimeFolder ? "with a runtime folder" : "without a runtime folder");
         const RuntimeFolderEnv env(runtimeFolder);
+        if (!env.ready())
+            GTEST_SKIP() << "needs root to make or hide the user's runtime folder";
         FakeServices fake;
         fake.writeSettings(fileWith("1"));
         write(fake, "2");
@@ -81,6 +90,8 @@ TEST(WriteLock, AnotherUserHoldsUpNoWrite) {
     for (const bool runtimeFolder : {true, false}) {
         SCOPED_TRACE(runtimeFolder ? "with a runtime folder" : "without a runtime folder");
         const RuntimeFolderEnv env(runtimeFolder);
+        if (!env.ready())
+            GTEST_SKIP() << "needs root to make or hide the user's runtime folder";
         FakeServices fake;
         fake.writeSettings(fileWith("1"));
         ASSERT_EQ(chmod(fake.programDir().c_str(), 0755), 0);
@@ -99,6 +110,68 @@ TEST(WriteLock, AnotherUserHoldsUpNoWrite) {
             EXPECT_THROW(write(fake, "2"), profile::WriteRefused);
             EXPECT_EQ(fake.settingsText(), fileWith("1"));
         }
+    }
+}
+
+// Lines of text that have "=".
+int keysIn(const std::string& text) {
+    std::istringstream lines(text);
+    int keys = 0;
+    for (std::string line; std::getline(lines, line);)
+        keys += line.find('=') != std::string::npos ? 1 : 0;
+    return keys;
+}
+
+// Writers of one user whose environments name the session's runtime
+// folder, none (a shell after su, a console, a cron job) or another one,
+// write at once, each keys of its own. Each write lands over the file as it
+// is then, so a write made beside another under a different lock would
+// take the other's away. All take one lock: every key is there.
+TEST(WriteLock, WritersOfEveryEnvironmentLoseNoWrite) {
+    constexpr int writesEach = 200;
+    for (const bool runtimeFolder : {true, false}) {
+        SCOPED_TRACE(runtimeFolder ? "with a runtime folder" : "without a runtime folder");
+        const RuntimeFolderEnv env(runtimeFolder);
+        if (!env.ready())
+            GTEST_SKIP() << "needs root to make or hide the user's runtime folder";
+        const QTemporaryDir another;
+        const std::optional<std::string> runtimeDirs[] = {env.path(), std::nullopt,
+                                                          another.path().toStdString()};
+        FakeServices fake;
+        fake.writeSettings(fileWith("1"));
+        std::vector<pid_t> writers;
+        for (int writer = 0; writer < 3; ++writer) {
+            const pid_t child = fork();
+            if (child == 0) {
+                if (const auto& folder = runtimeDirs[writer])
+                    setenv("XDG_RUNTIME_DIR", folder->c_str(), 1);
+                else
+                    unsetenv("XDG_RUNTIME_DIR");
+                int refused = 0;
+                std::string section = "W";
+                section += std::to_string(writer);
+                for (int i = 0; i < writesEach; ++i) {
+                    profile::Changes changes;
+                    std::string key = "k";
+                    key += std::to_string(i);
+                    changes.set(section, key, "1");
+                    try {
+                        profile::commit(fake.settingsFile(), changes);
+                    } catch (const profile::WriteRefused&) {
+                        ++refused;
+                    }
+                }
+                _exit(refused == 0 ? 0 : 1);
+            }
+            ASSERT_GT(child, 0);
+            writers.push_back(child);
+        }
+        for (const pid_t writer : writers) {
+            int status = -1;
+            ASSERT_EQ(waitpid(writer, &status, 0), writer);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write was refused";
+        }
+        EXPECT_EQ(keysIn(fake.settingsText()), 1 + 3 * writesEach);
     }
 }
 

@@ -1,36 +1,28 @@
 #pragma once
 
-#include <QTemporaryDir>
-
-#include <cstdlib>
 #include <optional>
 #include <string>
 
-// A private runtime folder of the test's own, set as $XDG_RUNTIME_DIR while
-// this lives; or, made with none, no runtime folder at all.
+// The user's runtime folder, /run/user/<uid>, there or not while this lives,
+// as the test asks, and as before afterwards. Only root can make it: the
+// test process enters a mount namespace of its own, with a /run of its
+// own, so that nothing outside the test sees the change.
 class RuntimeFolderEnv {
 public:
-    explicit RuntimeFolderEnv(bool present) {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            old_ = old;
-        if (present)
-            setenv("XDG_RUNTIME_DIR", folder_.path().toUtf8().constData(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-    }
-    ~RuntimeFolderEnv() {
-        if (old_)
-            setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
-        else
-            unsetenv("XDG_RUNTIME_DIR");
-    }
+    explicit RuntimeFolderEnv(bool present);
+    ~RuntimeFolderEnv();
     RuntimeFolderEnv(const RuntimeFolderEnv&) = delete;
     RuntimeFolderEnv& operator=(const RuntimeFolderEnv&) = delete;
 
-    std::string path() const { return folder_.path().toStdString(); }
+    // Whether the folder is as asked; false without root.
+    bool ready() const { return ready_; }
+    std::string path() const;
 
 private:
-    // QTemporaryDir makes its folder open to its owner only.
-    QTemporaryDir folder_;
-    std::optional<std::string> old_;
+    bool ready_ = false;
+    bool wasPresent_ = false;
 };
+
+// Makes the runtime folder of the user uid, group gid, in the test's mount
+// namespace (see RuntimeFolderEnv). False without root.
+bool makeRuntimeFolderOf(unsigned uid, unsigned gid);

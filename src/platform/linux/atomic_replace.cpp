@@ -5,12 +5,14 @@
 #include "profile.h"
 #include "runtime_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <random>
 #include <thread>
 
 namespace profile {
@@ -46,7 +48,7 @@ bool lockSoon(int fd) {
     return true;
 }
 
-// The lock file in the private runtime folder runtime for the folder that
+// The lock file in the user's runtime folder runtime for the folder that
 // folder is open on.
 Descriptor lockFileFor(const std::string& runtime, int folder) {
     struct stat st {};
@@ -55,6 +57,55 @@ Descriptor lockFileFor(const std::string& runtime, int folder) {
     const std::string name =
         runtime + "/lanyx-" + std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino) + ".lock";
     return Descriptor(open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+}
+
+// The start of the names of the new files made for name, each of which is
+// that, a "-" and letters and digits chosen at each write.
+std::string temporaryPrefix(const std::string& name) {
+    return name + ".tmp-";
+}
+
+// Makes a new file under a name that no one can have taken beforehand in
+// the folder that folder is open on, for name; its name goes to temporary.
+Descriptor createTemporary(int folder, const std::string& name, mode_t mode,
+                           std::string& temporary) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = temporaryPrefix(name);
+        for (int i = 0; i < 12; ++i)
+            temporary += letters[pick(seed)];
+        const int fd = openat(folder, temporary.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return Descriptor(fd);
+    }
+    return Descriptor(-1);
+}
+
+// Removes the new files for name that a writer of this user left in the
+// folder that folder is open on when it ended before putting them in
+// place. Only this user's plain files go; under the lock none is being
+// written.
+void removeLeftovers(int folder, const std::string& name) {
+    const int listed = dup(folder);
+    DIR* entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return;
+    }
+    const std::string prefix = temporaryPrefix(name);
+    while (const dirent* entry = readdir(entries)) {
+        const std::string found = entry->d_name;
+        struct stat st {};
+        if (found.starts_with(prefix) &&
+            fstatat(folder, found.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == geteuid())
+            unlinkat(folder, found.c_str(), 0);
+    }
+    closedir(entries);
 }
 
 } // namespace
@@ -73,7 +124,7 @@ FolderLock::FolderLock(const std::string& target, const std::string& path)
     if (!folder_.valid())
         throw WriteRefused(path);
     // Every writer of this user locks the same file, or none may write.
-    if (const auto runtime = privateRuntimeFolder()) {
+    if (const auto runtime = userRuntimeFolder()) {
         lockFile_ = lockFileFor(*runtime, folder_.get());
         if (!lockFile_.valid())
             throw WriteRefused(path);
@@ -85,18 +136,13 @@ FolderLock::FolderLock(const std::string& target, const std::string& path)
 struct stat replaceFile(const FolderLock& lock, const std::string& target, const std::string& bytes,
                         const struct stat* old, const std::string& path) {
     const std::string name = nameOf(target);
-    // One fixed name suffices under the lock; a leftover of a crash is
-    // removed here. A file that replaces another is its owner's alone until
-    // it has taken over the old one's access.
-    const std::string temporary = name + ".tmp";
-    auto create = [&] {
-        return openat(lock.fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                      old ? 0600 : 0666);
-    };
-    int fd = create();
-    if (fd < 0 && errno == EEXIST && unlinkat(lock.fd(), temporary.c_str(), 0) == 0)
-        fd = create();
-    Descriptor out(fd);
+    // The folder may be shared with others, who could put anything under a
+    // name known beforehand; so the new file's name is chosen now. A file
+    // that replaces another is its owner's alone until it has taken over
+    // the old one's access.
+    removeLeftovers(lock.fd(), name);
+    std::string temporary;
+    const Descriptor out = createTemporary(lock.fd(), name, old ? 0600 : 0666, temporary);
     if (!out.valid())
         throw WriteRefused(path);
 

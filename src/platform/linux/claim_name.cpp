@@ -1,6 +1,5 @@
 #include "claim_name.h"
 
-#include "runtime_folder.h"
 #include "start_message.h"
 
 #include <poll.h>
@@ -8,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -31,9 +31,8 @@ bool peerIsOurs(int fd) {
 
 } // namespace
 
-ClaimName::ClaimName(const std::string& key) {
+ClaimName::ClaimName(const std::string& key, const std::optional<std::string>& folder) {
     address_.sun_family = AF_UNIX;
-    const auto folder = privateRuntimeFolder();
     const std::string socketPath = folder ? *folder + "/" + key + ".socket" : std::string();
     if (folder && socketPath.size() < sizeof address_.sun_path) {
         lockPath_ = *folder + "/" + key + ".claim";
@@ -74,12 +73,19 @@ int ClaimName::take() {
     return 0;
 }
 
+int ClaimName::connectTo(Descriptor& caller) const {
+    caller = Descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!caller.valid() || connect(caller.get(), address(), addressLength_) != 0)
+        return errno;
+    return 0;
+}
+
 Reply ClaimName::askHolder() const {
-    const Descriptor caller(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (!caller.valid())
-        return Reply::Silent;
-    if (connect(caller.get(), address(), addressLength_) != 0) {
-        if (errno != EAGAIN)
+    Descriptor caller(-1);
+    if (const int error = connectTo(caller); error != 0) {
+        if (!caller.valid())
+            return Reply::Silent;
+        if (error != EAGAIN)
             return Reply::Gone;
         // A full queue of calls means a holder that takes none. In the
         // private folder it can only be this user's.
@@ -97,6 +103,27 @@ Reply ClaimName::askHolder() const {
     // A holder that ends before it answers closes the call unanswered.
     char byte = 0;
     return recv(caller.get(), &byte, 1, 0) == 1 ? Reply::Answered : Reply::Gone;
+}
+
+void ClaimName::signalHolder(char signal) const {
+    Descriptor caller(-1);
+    if (connectTo(caller) == 0 && peerIsOurs(caller.get()))
+        send(caller.get(), &signal, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+void ClaimName::awaitCall(int waitMs) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd wait{listener_.get(), POLLIN, 0};
+        if (left.count() <= 0 ||
+            (poll(&wait, 1, static_cast<int>(left.count())) < 0 && errno != EINTR))
+            return;
+        const Descriptor caller(accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        if (caller.valid() && peerIsOurs(caller.get()))
+            return;
+    }
 }
 
 void ClaimName::answerWaitingStarts(

@@ -9,6 +9,11 @@ namespace platform {
 
 namespace {
 
+// How long the old bar stays for a new one that does not paint. The new bar
+// paints within a tenth of a second; one that takes longer has failed or
+// hangs, and the old one must not stay for it forever.
+constexpr int successorPaintWaitMs = 3000;
+
 // The claim belongs to the process, as the kernel sees it too.
 std::unique_ptr<claim::SettingsClaim>& heldClaim() {
     static std::unique_ptr<claim::SettingsClaim> held;
@@ -34,7 +39,12 @@ std::optional<QString> startSuccessor(const QString& path) {
     const auto start = [&] { return services().startProgram(path); };
     if (!heldClaim())
         return start();
-    return heldClaim()->handOver(start);
+    return heldClaim()->handOver(start, successorPaintWaitMs);
+}
+
+void barPainted() {
+    if (heldClaim())
+        heldClaim()->successorPainted();
 }
 
 } // namespace platform

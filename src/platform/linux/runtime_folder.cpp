@@ -3,15 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
-std::optional<std::string> privateRuntimeFolder() {
-    const char* folder = std::getenv("XDG_RUNTIME_DIR");
-    if (!folder || folder[0] != '/')
-        return std::nullopt;
+std::optional<std::string> userRuntimeFolder() {
+    const std::string folder = "/run/user/" + std::to_string(geteuid());
     struct stat st {};
-    if (lstat(folder, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
         (st.st_mode & 077) != 0)
         return std::nullopt;
-    return std::string(folder);
+    return folder;
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -93,24 +94,30 @@ std::set<std::string> listenedNames() {
     return names;
 }
 
-// Calls waiting on the one claim name that this process listens on: each
-// waiting call shows in the socket table under that name, beside the
+// Calls waiting on the claim names that this process listens on: each
+// waiting call shows in the socket table under its name, beside the
 // listener itself.
 int waitingCalls() {
     const std::set<std::string> listened = listenedNames();
-    if (listened.size() != 1)
+    if (listened.empty())
         return -1;
-    int calls = -1;
+    int calls = 0;
     for (const ClaimSocket& socket : claimSockets())
-        if (socket.name == *listened.begin())
+        if (listened.contains(socket.name))
             ++calls;
-    return calls;
+    return calls - static_cast<int>(listened.size());
 }
 
-// Every case runs with a private runtime folder, where the claim lives in
-// files of its own, and without one, where it is an abstract socket name.
+// Every case runs with the user's runtime folder, where the claim lives in
+// files of its own beside abstract socket names, and without one, where it
+// has abstract names alone.
 class Claims : public ::testing::TestWithParam<bool> {
 protected:
+    void SetUp() override {
+        if (!runtime.ready())
+            GTEST_SKIP() << "needs root to make or hide the user's runtime folder";
+    }
+
     std::string path(const std::string& relative) const {
         return dir.path().toStdString() + "/" + relative;
     }
@@ -200,6 +207,32 @@ TEST_P(Claims, AFileWrittenAfterItsBarStartedKeepsItsBar) {
     EXPECT_FALSE(start.held());
 }
 
+// A write replaces the file, which parts a hard link from it; the link's
+// file keeps the numbers that the bar found at its start, which the system
+// may also give to any new file once they are free. A start of it finds
+// that bar no more.
+TEST_P(Claims, AHardLinkPartedByAWriteFindsTheBarNoMore) {
+    folder("a");
+    folder("h");
+    file("a/lanyx.Ini");
+    hardLink("h/lanyx.Ini", "a/lanyx.Ini");
+    SettingsClaim holder(path("a/lanyx.Ini"));
+    ASSERT_EQ(holder.take(), Outcome::Taken);
+    int asked = 0;
+    holder.answer([&asked](const auto&) { ++asked; });
+    file("a/lanyx.Ini.new");
+    fs::rename(path("a/lanyx.Ini.new"), path("a/lanyx.Ini"));
+
+    SettingsClaim start(path("h/lanyx.Ini"));
+    EXPECT_EQ(takeWhileAnswering(start), Outcome::Taken);
+    EXPECT_TRUE(start.held());
+    EXPECT_EQ(asked, 0);
+
+    SettingsClaim again(path("a/lanyx.Ini"));
+    EXPECT_EQ(takeWhileAnswering(again), Outcome::HeldByRunningBar);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_P(Claims, EveryLaterStartIsAnswered) {
     SettingsClaim holder(path("lanyx.Ini"));
     ASSERT_EQ(holder.take(), Outcome::Taken);
@@ -278,6 +311,9 @@ TEST_P(Claims, HolderEndingWhileAskedLeavesTheClaimToTheStart) {
 class HandOver : public Claims {
 protected:
     void SetUp() override {
+        Claims::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_EQ(old.take(), Outcome::Taken);
         old.answer([this](const auto&) { ++oldAsked; });
     }
@@ -293,12 +329,19 @@ protected:
     int oldAsked = 0;
 };
 
+// How long the old bar waits for its successor in these tests: a wait that
+// ends only at this limit makes the test run out of time.
+constexpr int untilTheTestTimesOut = 3'600'000;
+
 TEST_P(HandOver, SuccessorTakesTheClaim) {
     std::optional<Outcome> duringStart;
-    const auto failure = old.handOver([&] {
-        duringStart = successor.take();
-        return std::optional<QString>();
-    });
+    const auto failure = old.handOver(
+        [&] {
+            duringStart = successor.take();
+            successor.successorPainted();
+            return std::optional<QString>();
+        },
+        untilTheTestTimesOut);
 
     EXPECT_FALSE(failure);
     EXPECT_EQ(duringStart, Outcome::Taken);
@@ -311,8 +354,8 @@ TEST_P(HandOver, SuccessorTakesTheClaim) {
 }
 
 TEST_P(HandOver, FailedStartKeepsTheClaim) {
-    const auto failure =
-        old.handOver([] { return std::optional<QString>(QStringLiteral("kein lx")); });
+    const auto failure = old.handOver(
+        [] { return std::optional<QString>(QStringLiteral("kein lx")); }, untilTheTestTimesOut);
 
     EXPECT_EQ(failure, QStringLiteral("kein lx"));
     EXPECT_TRUE(old.held());
@@ -320,13 +363,57 @@ TEST_P(HandOver, FailedStartKeepsTheClaim) {
     EXPECT_EQ(oldAsked, 1);
 }
 
+// The old bar stays until its successor says that it has painted, told
+// before the old one waits or while it waits; one that never says so is
+// waited for a moment only.
+TEST_P(HandOver, OldBarWaitsForTheSuccessorsPaint) {
+    const struct {
+        const char* name;
+        int paintedAfterMs;
+        int waitMs;
+    } cases[] = {
+        {"painted at once", 0, untilTheTestTimesOut},
+        {"painted while the old one waits", 100, untilTheTestTimesOut},
+        {"never painted", -1, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case hands over from a bar that holds the claim.
+        if (!old.held()) {
+            ASSERT_EQ(old.take(), Outcome::Taken);
+        }
+        SettingsClaim next(path("lanyx.Ini"));
+        std::future<void> painting;
+        std::atomic<bool> painted = false;
+        const auto failure = old.handOver(
+            [&] {
+                EXPECT_EQ(next.take(), Outcome::Taken);
+                if (c.paintedAfterMs >= 0)
+                    painting = std::async(std::launch::async, [&] {
+                        QThread::msleep(c.paintedAfterMs);
+                        painted = true;
+                        next.successorPainted();
+                    });
+                return std::optional<QString>();
+            },
+            c.waitMs);
+        EXPECT_FALSE(failure);
+        EXPECT_FALSE(old.held());
+        EXPECT_EQ(painted, c.paintedAfterMs >= 0);
+        if (painting.valid())
+            painting.get();
+    }
+}
+
 // Another start may take the claim in the moment it is free; the one that
 // took it keeps it, and there is still one bar that answers.
 TEST_P(HandOver, FailedStartLeavesTheClaimToAStartInBetween) {
-    const auto failure = old.handOver([&] {
-        EXPECT_EQ(successor.take(), Outcome::Taken);
-        return std::optional<QString>(QStringLiteral("kein lx"));
-    });
+    const auto failure = old.handOver(
+        [&] {
+            EXPECT_EQ(successor.take(), Outcome::Taken);
+            return std::optional<QString>(QStringLiteral("kein lx"));
+        },
+        untilTheTestTimesOut);
 
     EXPECT_TRUE(failure);
     EXPECT_FALSE(old.held());
@@ -356,13 +443,11 @@ std::pair<pid_t, int> takeAsStranger(const std::string& settingsFile, bool stay)
     return {child, carrier[0]};
 }
 
-// Another user's process may bind an abstract name first, or call the bar.
-// Neither may stop this user's bar nor move it. The runtime folder is this
-// user's alone, and another user's start takes an abstract name instead.
+// Another user's bar on the same file holds names of its own: it neither
+// stops this user's bar nor is stopped by it, and its calls move nothing.
 TEST_P(Claims, StrangersNeitherHoldNorCallTheBar) {
     if (geteuid() != 0)
         GTEST_SKIP() << "a process of another user needs root to start";
-    const bool inRuntimeFolder = GetParam();
     // The stranger can see the folder, and so make the names of its claim.
     ASSERT_EQ(chmod(dir.path().toUtf8().constData(), 0755), 0);
     {
@@ -373,8 +458,8 @@ TEST_P(Claims, StrangersNeitherHoldNorCallTheBar) {
         EXPECT_EQ(outcome, static_cast<char>(Outcome::Taken));
 
         SettingsClaim start(path("lanyx.Ini"));
-        EXPECT_EQ(start.take(), inRuntimeFolder ? Outcome::Taken : Outcome::Unavailable);
-        EXPECT_EQ(start.held(), inRuntimeFolder);
+        EXPECT_EQ(start.take(), Outcome::Taken);
+        EXPECT_TRUE(start.held());
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         close(carrier);
@@ -393,7 +478,7 @@ TEST_P(Claims, StrangersNeitherHoldNorCallTheBar) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-    EXPECT_EQ(outcome, static_cast<char>(inRuntimeFolder ? Outcome::Taken : Outcome::Unavailable));
+    EXPECT_EQ(outcome, static_cast<char>(Outcome::Taken));
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(holder.held());
 }
@@ -411,9 +496,9 @@ std::set<std::string> abstractNamesFor(const std::string& settingsFile) {
     return names;
 }
 
-// Listens on each abstract name and fills its queue of calls, so that a
-// start can neither call the listener nor learn whose it is.
-bool listenWithoutAnswering(const std::set<std::string>& names) {
+// Listens on each abstract name; with fill, also fills its queue of calls,
+// so that a start can neither call the listener nor learn whose it is.
+bool listenOn(const std::set<std::string>& names, bool fill) {
     for (const std::string& name : names) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -424,7 +509,7 @@ bool listenWithoutAnswering(const std::set<std::string>& names) {
         const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
         if (bind(listener, to, length) != 0 || listen(listener, 0) != 0)
             return false;
-        bool full = false;
+        bool full = !fill;
         for (int call = 0; call < 10 && !full; ++call)
             full = connect(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0), to, length) != 0 &&
                    errno == EAGAIN;
@@ -434,24 +519,90 @@ bool listenWithoutAnswering(const std::set<std::string>& names) {
     return true;
 }
 
-// Another user's program that holds the names and takes no calls looks
-// like a bar that hangs; a start must not take it for its own bar and end
-// without one.
-TEST_P(Claims, AnotherUsersSilentListenerStopsNoStart) {
+// Another user's program may bind this user's abstract names first. One
+// that takes no calls looks like a bar that hangs, one that takes them is
+// seen to be a stranger's; a start must take neither for its own bar and
+// end without one. In the runtime folder it holds its claim all the same.
+TEST_P(Claims, AnotherUsersListenerStopsNoStart) {
     const auto other = otherUser();
     if (!other)
         GTEST_SKIP() << "needs root and the user lanyxother (the fixture other_user makes it)";
     file("lanyx.Ini");
     const std::set<std::string> names = abstractNamesFor(path("lanyx.Ini"));
-    ASSERT_FALSE(names.empty());
-    OtherUserProcess squatter(*other, [&] { return listenWithoutAnswering(names); });
-    ASSERT_TRUE(squatter.ready());
+    ASSERT_EQ(names.size(), 2u);
+    for (const bool silent : {true, false}) {
+        SCOPED_TRACE(silent ? "a listener that takes no calls" : "a listener that takes calls");
+        OtherUserProcess squatter(*other, [&] { return listenOn(names, silent); });
+        ASSERT_TRUE(squatter.ready());
 
-    SettingsClaim start(path("lanyx.Ini"));
-    const Outcome outcome = start.take();
-    EXPECT_NE(outcome, Outcome::HeldByRunningBar);
-    EXPECT_EQ(outcome, GetParam() ? Outcome::Taken : Outcome::Unavailable);
-    EXPECT_EQ(start.held(), GetParam());
+        SettingsClaim start(path("lanyx.Ini"));
+        const Outcome outcome = start.take();
+        EXPECT_EQ(outcome, GetParam() ? Outcome::Taken : Outcome::Unavailable);
+        EXPECT_EQ(start.held(), GetParam());
+    }
+}
+
+// Every start of this user finds the bar, whatever its environment says
+// about a runtime folder: a shell after su has none set, another session
+// has one of its own.
+TEST_P(Claims, StartsOfEveryEnvironmentFindOneBar) {
+    const QTemporaryDir otherFolder;
+    const std::string session = runtime.path();
+    const std::string another = otherFolder.path().toStdString();
+    const struct {
+        const char* name;
+        const char* runtimeDir;
+    } environments[] = {
+        {"the session's", session.c_str()},
+        {"none", nullptr},
+        {"another folder", another.c_str()},
+    };
+    for (const auto& holderEnv : environments) {
+        for (const auto& startEnv : environments) {
+            SCOPED_TRACE(std::string("bar with ") + holderEnv.name + ", start with " +
+                         startEnv.name);
+            const auto setRuntimeDir = [](const char* folder) {
+                if (folder)
+                    setenv("XDG_RUNTIME_DIR", folder, 1);
+                else
+                    unsetenv("XDG_RUNTIME_DIR");
+            };
+            setRuntimeDir(holderEnv.runtimeDir);
+            SettingsClaim holder(path("lanyx.Ini"));
+            ASSERT_EQ(holder.take(), Outcome::Taken);
+            int asked = 0;
+            holder.answer([&asked](const auto&) { ++asked; });
+            setRuntimeDir(startEnv.runtimeDir);
+            SettingsClaim start(path("lanyx.Ini"));
+            EXPECT_EQ(takeWhileAnswering(start), Outcome::HeldByRunningBar);
+            EXPECT_EQ(asked, 1);
+        }
+    }
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
+// A bar that started before the user's runtime folder was made (at boot,
+// before the first login) is found by a start that has the folder, and the
+// other way round: the abstract names are held in either case.
+TEST(ClaimsAcrossTheRuntimeFolder, ABarStartedBeforeOrAfterTheFolderIsFound) {
+    for (const bool holderHasFolder : {false, true}) {
+        SCOPED_TRACE(holderHasFolder ? "folder made before the bar" : "folder made after the bar");
+        QTemporaryDir dir;
+        const std::string settingsFile = dir.path().toStdString() + "/lanyx.Ini";
+        std::optional<RuntimeFolderEnv> runtime(std::in_place, holderHasFolder);
+        if (!runtime->ready())
+            GTEST_SKIP() << "needs root to make or hide the user's runtime folder";
+        SettingsClaim holder(settingsFile);
+        ASSERT_EQ(holder.take(), Outcome::Taken);
+        int asked = 0;
+        holder.answer([&asked](const auto&) { ++asked; });
+        runtime.reset();
+        const RuntimeFolderEnv later(!holderHasFolder);
+
+        SettingsClaim start(settingsFile);
+        EXPECT_EQ(takeWhileAnswering(start), Outcome::HeldByRunningBar);
+        EXPECT_EQ(asked, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RuntimeFolder, Claims, ::testing::Bool(), runtimeName);

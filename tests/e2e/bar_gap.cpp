@@ -1,0 +1,200 @@
+// Watches the X display while a bar hands over to a new one and prints, on
+// one line, how many milliseconds there was no bar on the screen: from the
+// moment the last shown window of the given name went until the next one
+// had painted, summed. "watching" comes first, once it watches. It ends
+// when the windows of the name that were shown at its start have all gone
+// and a new one has painted; after the time limit it reports that instead.
+//
+// A window counts as shown from its first paint (the first image the
+// program sends to it that is not of one colour, seen through the DAMAGE
+// extension, so that a server's clearing of the background does not count)
+// until it is unmapped. The events are taken in the server's order, so a
+// new bar that paints before the old one goes leaves no gap at all. Meant
+// for a private server without a window manager, where a program's
+// top-level windows are children of the root.
+//
+// usage: bar_gap NAME LIMIT-MS
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T> Reply<T> owned(T* reply) {
+    return Reply<T>(reply, &std::free);
+}
+
+std::string windowName(xcb_connection_t* connection, xcb_window_t window) {
+    const auto reply =
+        owned(xcb_get_property_reply(connection,
+                                     xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME,
+                                                      XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                     nullptr));
+    if (!reply)
+        return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       xcb_get_property_value_length(reply.get()));
+}
+
+// Whether the part of the window on the screen shows more than one colour:
+// a painted bar does, a cleared background does not.
+bool showsMoreThanOneColour(xcb_connection_t* connection, const xcb_screen_t& screen,
+                            xcb_window_t window) {
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const auto place = owned(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, screen.root, 0, 0), nullptr));
+    if (!geometry || !place)
+        return false;
+    const int left = std::max(0, -place->dst_x);
+    const int top = std::max(0, -place->dst_y);
+    const int right = std::min<int>(geometry->width, screen.width_in_pixels - place->dst_x);
+    const int bottom = std::min<int>(geometry->height, screen.height_in_pixels - place->dst_y);
+    if (right <= left || bottom <= top)
+        return false;
+    const auto image =
+        owned(xcb_get_image_reply(connection,
+                                  xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left,
+                                                top, right - left, bottom - top, ~0u),
+                                  nullptr));
+    if (!image)
+        return false;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+    const int count = xcb_get_image_data_length(image.get()) / 4;
+    for (int i = 1; i < count; ++i)
+        if ((pixels[i] & 0xFFFFFF) != (pixels[0] & 0xFFFFFF))
+            return true;
+    return false;
+}
+
+// The mapped children of the root that carry the name.
+std::set<xcb_window_t> shownWithName(xcb_connection_t* connection, xcb_window_t root,
+                                     const std::string& name) {
+    std::set<xcb_window_t> shown;
+    const auto tree =
+        owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree)
+        return shown;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const auto attributes = owned(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            windowName(connection, children[i]) == name)
+            shown.insert(children[i]);
+    }
+    return shown;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s NAME LIMIT-MS\n", argv[0]);
+        return 2;
+    }
+    const std::string wanted = argv[1];
+    const double limitMs = std::atof(argv[2]);
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
+                                             nullptr));
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t root = screen.root;
+    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
+    // The old bars are read after the server watches the root, so that
+    // none goes unseen in between.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    // The old bars that are still shown. A new bar may get the id of one
+    // that has gone.
+    std::set<xcb_window_t> old = shownWithName(connection, root, wanted);
+    if (old.empty()) {
+        std::fprintf(stderr, "no window named %s is shown\n", argv[1]);
+        return 2;
+    }
+    std::printf("watching\n");
+    std::fflush(stdout);
+
+    const Clock::time_point start = Clock::now();
+    std::set<xcb_window_t> shown = old;
+    // Mapped windows of the name that have not painted yet.
+    std::set<xcb_window_t> unpainted;
+    bool newPainted = false;
+    double gapMs = 0;
+    Clock::time_point gapStart{};
+    pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+    const auto handedOver = [&] { return newPainted && old.empty(); };
+    while (!handedOver() && msBetween(start, Clock::now()) < limitMs) {
+        while (auto* event = xcb_poll_for_event(connection)) {
+            const Clock::time_point at = Clock::now();
+            const bool hadBar = !shown.empty();
+            const int type = event->response_type & 0x7F;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+            } else if (type == XCB_MAP_NOTIFY) {
+                const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                if (windowName(connection, mapped->window) == wanted)
+                    unpainted.insert(mapped->window);
+            } else if (type == XCB_UNMAP_NOTIFY) {
+                const auto* unmapped = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+                shown.erase(unmapped->window);
+                unpainted.erase(unmapped->window);
+                old.erase(unmapped->window);
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+                const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                if (unpainted.contains(damaged->drawable) &&
+                    showsMoreThanOneColour(connection, screen, damaged->drawable)) {
+                    unpainted.erase(damaged->drawable);
+                    shown.insert(damaged->drawable);
+                    newPainted = newPainted || !old.contains(damaged->drawable);
+                }
+            }
+            std::free(event);
+            if (hadBar && shown.empty())
+                gapStart = at;
+            else if (!hadBar && !shown.empty())
+                gapMs += msBetween(gapStart, at);
+        }
+        xcb_flush(connection);
+        if (xcb_connection_has_error(connection))
+            break;
+        if (!handedOver())
+            poll(&readable, 1, 20);
+    }
+    xcb_disconnect(connection);
+    if (!handedOver()) {
+        std::fprintf(stderr, "no new window named %s painted while the old ones went\n", argv[1]);
+        return 1;
+    }
+    std::printf("%.1f\n", gapMs);
+    return 0;
+}
