@@ -18,7 +18,10 @@ for display in none ":93517"; do
   status=0
   "${environment[@]}" timeout 10 "$work/lx" >"$work/out" 2>"$work/err" || status=$?
   [ "$status" = 1 ] || fail "display $display: status $status: $(cat "$work/err")"
-  [ "$(cat "$work/err")" = "$expected" ] || fail "display $display: the error output is: $(cat "$work/err")"
+  # Only the message, after at most the program's own notes ("lx: ...", such
+  # as one on a missing runtime folder): no line of Qt's.
+  [ "$(tail -n 1 "$work/err")" = "$expected" ] && ! head -n -1 "$work/err" | grep -qv '^lx: ' ||
+    fail "display $display: the error output is: $(cat "$work/err")"
   [ ! -s "$work/out" ] || fail "display $display: the output is: $(cat "$work/out")"
 done
 echo "$name passed"
