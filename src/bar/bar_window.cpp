@@ -5,6 +5,7 @@
 #include "display.h"
 #include "dropped_entries.h"
 #include "entry.h"
+#include "layer_shell.h"
 #include "link_drop.h"
 #include "link_split.h"
 #include "qt_colors.h"
@@ -77,7 +78,7 @@ void BarWindow::load() {
     // still waiting, which grows with the square of the entries.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     askedPlace_ = fittedPlace(askedPlace_);
-    move(askedPlace_);
+    platform::placeWindow(*window(), askedPlace_);
 }
 
 // A place stored while another monitor was attached, or at another scale,
@@ -93,7 +94,7 @@ QPoint BarWindow::fittedPlace(QPoint place) const {
 }
 
 QRect BarWindow::outerGeometry() const {
-    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+    return platform::outerGeometry(*window());
 }
 
 void BarWindow::moveEvent(QMoveEvent* event) {
@@ -131,7 +132,7 @@ void BarWindow::fitInFrame() {
     const QPoint fitted = fittedPlace(askedPlace_);
     if (fitted != askedPlace_) {
         askedPlace_ = fitted;
-        move(askedPlace_);
+        platform::placeWindow(*window(), askedPlace_);
     }
 }
 

@@ -25,9 +25,8 @@ public:
     // control per stored entry.
     void load();
 
-    // The bar with the window manager's frame as the window system tells it
-    // now. QWidget's own frame geometry is refreshed only by a move or a
-    // resize, and misses a frame the window manager added after the last one.
+    // The bar with the window manager's frame, or the window that holds it,
+    // as the window system tells it now.
     QRect outerGeometry() const;
 
 public slots:

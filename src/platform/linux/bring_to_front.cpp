@@ -1,5 +1,6 @@
 #include "bring_to_front.h"
 
+#include "layer_shell.h"
 #include "startup_id.h"
 #include "x11_activation.h"
 
@@ -37,6 +38,9 @@ bool activateOnX11(WId window, const std::vector<std::string>& startupIds) {
 } // namespace
 
 void bringToFront(QWidget& window, const std::vector<std::string>& startupIds) {
+    // A layer surface stands above the normal windows already.
+    if (askForKeyboard(*window.window()))
+        return;
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
