@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real lx under a headless sway, which offers the layer shell:
-# the bar must stand at its stored place (fitted to the screen), stay
+# the program must choose Wayland, the bar must stand at its stored place (fitted to the screen), stay
 # visible above a normal window that covers the whole screen, tiled or
 # floating, move by a drag of its own title bar, store where it stood with
 # "Beenden", and open the options window with "Optionen".
@@ -9,6 +9,7 @@ lx=$1
 covering_window=$2
 pixel_colors=$3
 virtual_pointer=$4
+platform_probe=$5
 name="layer shell test"
 . "$(dirname "$0")/session.sh"
 . "$(dirname "$0")/sway_session.sh"
@@ -54,6 +55,12 @@ quit_bar() {
   pointer_click $(beenden "$1" "$2")
   wait_gone "$lx_pid" || fail "the bar did not end on \"Beenden\""
 }
+
+# With the layer shell offered, the program runs on Wayland itself, where
+# it knows its place, even with an X display at hand, and leaves no
+# platform choice to the programs it starts.
+[ "$(DISPLAY=:0 "$platform_probe")" = "wayland|wayland||1" ] ||
+  fail "platform asked, taken, left over, place known: $(DISPLAY=:0 "$platform_probe")"
 
 # A stored place that reaches past the screen's right edge: the bar stands
 # wholly on the screen, and "Beenden" stores where it stood.
