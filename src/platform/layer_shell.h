@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 // The compositor's layer shell, where a bar may ask for its own place on a
@@ -26,6 +28,10 @@ void placeWindow(QWidget& window, QPoint place);
 
 // Where window stands with its frame, as the window system tells it now.
 QRect outerGeometry(const QWidget& window);
+
+// Runs a modal box, an ordinary window. The layer surfaces step down below
+// the normal windows while it is open, so that it stands above the bar.
+void runAboveLayerSurfaces(const std::function<void()>& runBox);
 
 // Gives a layer surface the keyboard until the user moves on; false for any
 // other window, which the window system activates as it does.

@@ -2,7 +2,7 @@
 # Starts the real lx under a headless sway, which offers the layer shell:
 # the program must choose Wayland, the bar must stand at its stored place (fitted to the screen), stay
 # visible above a normal window that covers the whole screen, tiled or
-# floating, move by a drag of its own title bar, store where it stood with
+# floating, stand below the About box, move by a drag of its own title bar, store where it stood with
 # "Beenden", and open the options window with "Optionen".
 set -euo pipefail
 lx=$1
@@ -80,6 +80,28 @@ expect_bar_at 300 200 "$red"
 swaymsg -q '[title="Deckfenster"] floating enable, resize set 1024 768, move position 0 0'
 sleep 0.5
 wait_colors "$red" 10,10 1000,700 || fail "the floating window does not cover the screen"
+expect_bar_at 300 200 "$red"
+
+# "Über..." opens the About box above the bar, in the middle of the
+# screen: where it crosses the bar's buttons, it shows the same colours as
+# beside the bar. Once it is closed, the bar is above the
+# covering window again.
+about() { echo "$(($1 + 75)) $(($2 + 58))"; }
+# shellcheck disable=SC2046
+pointer_click $(about 300 200)
+for _ in $(seq 50); do sway_has_window "Über das Programm" && break; sleep 0.2; done
+sway_has_window "Über das Programm" || fail "\"Über...\" opened no About box"
+# Two pairs of points, on its title strip and in its body.
+about_covers_bar() {
+  local over beside over_body beside_body
+  read -r over beside over_body beside_body < <(colors_at 330,250 600,250 330,285 600,285 | tr '\n' ' ')
+  echo "$over $beside $over_body $beside_body"
+  [ "$over" = "$beside" ] && [ "$over_body" = "$beside_body" ] && [ "$over" != "$red" ]
+}
+for _ in $(seq 50); do about_covers_bar >/dev/null && break; sleep 0.2; done
+about_covers_bar >/dev/null ||
+  fail "the About box's colours over the bar and beside it: $(about_covers_bar)"
+swaymsg -q '[title="Über das Programm"] kill'
 expect_bar_at 300 200 "$red"
 
 # A drag of the title bar by 100,100 moves the bar; "Beenden" stores it.

@@ -2,6 +2,7 @@
 
 #include "activation.h"
 #include "launch.h"
+#include "layer_shell.h"
 #include "program_files.h"
 #include "qt_colors.h"
 #include "start_detached.h"
@@ -43,17 +44,17 @@ std::optional<QString> DesktopServices::startProgram(const QString& path) {
 
 void DesktopServices::showMessage(QWidget* owner, const QString& text, const QString& caption) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner);
-    box.exec();
+    runAboveLayerSurfaces([&box] { box.exec(); });
 }
 
 void DesktopServices::showError(QWidget* owner, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lanyx"), message + u'.', QMessageBox::Ok,
                     owner);
-    box.exec();
+    runAboveLayerSurfaces([&box] { box.exec(); });
 }
 
 void DesktopServices::runModal(QDialog& dialog) {
-    dialog.exec();
+    runAboveLayerSurfaces([&dialog] { dialog.exec(); });
 }
 
 std::optional<QString> DesktopServices::chooseFile(QWidget* owner, const QString& lastFile) {

@@ -2,12 +2,15 @@
 
 #include <LayerShellQt/Window>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
+
+#include <vector>
 
 namespace platform {
 
@@ -26,8 +29,7 @@ LayerShellQt::Window* layerSurfaceOf(const QWidget& window) {
 } // namespace
 
 bool onLayerShell() {
-    return QGuiApplication::platformName() == QLatin1String("wayland") &&
-           compositorOffersLayerShell();
+    return QApplication::platformName() == QLatin1String("wayland") && compositorOffersLayerShell();
 }
 
 void makeLayerSurface(QWidget& window) {
@@ -60,7 +62,7 @@ void placeWindow(QWidget& window, QPoint place) {
     // The surface is anchored to its screen, which can be chosen only before
     // it is first shown; later places are taken on that screen.
     if (!window.isVisible()) {
-        if (QScreen* screen = QGuiApplication::screenAt(place))
+        if (QScreen* screen = QApplication::screenAt(place))
             window.windowHandle()->setScreen(screen);
     }
     const QPoint origin = window.windowHandle()->screen()->geometry().topLeft();
@@ -81,6 +83,30 @@ QRect outerGeometry(const QWidget& window) {
         return {window.property(placeProperty).toPoint(), window.size()};
     }
     return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
+}
+
+void runAboveLayerSurfaces(const std::function<void()>& runBox) {
+    std::vector<QPointer<QWidget>> lowered;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        LayerShellQt::Window* surface = layerSurfaceOf(*window);
+        if (surface && surface->layer() == LayerShellQt::Window::LayerTop) {
+            surface->setLayer(LayerShellQt::Window::LayerBottom);
+            // The compositor takes the new layer with the next frame.
+            window->update();
+            lowered.emplace_back(window);
+        }
+    }
+    runBox();
+    for (const QPointer<QWidget>& window : lowered) {
+        LayerShellQt::Window* surface = window ? layerSurfaceOf(*window) : nullptr;
+        if (!surface)
+            continue;
+        surface->setLayer(LayerShellQt::Window::LayerTop);
+        // Covered by another window, the surface is asked for no frame
+        // that would carry the new layer; shown anew, it starts on it.
+        window->hide();
+        window->show();
+    }
 }
 
 bool askForKeyboard(QWidget& window) {

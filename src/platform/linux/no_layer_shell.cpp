@@ -27,6 +27,10 @@ QRect outerGeometry(const QWidget& window) {
     return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
 }
 
+void runAboveLayerSurfaces(const std::function<void()>& runBox) {
+    runBox();
+}
+
 bool askForKeyboard(QWidget&) {
     return false;
 }
