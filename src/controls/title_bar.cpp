@@ -45,6 +45,12 @@ void TitleBar::paintEvent(QPaintEvent*) {
     style()->drawComplexControl(QStyle::CC_TitleBar, &titleOption, &painter, this);
 }
 
+void TitleBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
 void TitleBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);

@@ -22,6 +22,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Shows whether its window holds the keyboard.
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real lx under a headless sway, which offers the layer shell:
-# the program must choose Wayland, the bar must stand at its stored place (fitted to the screen), stay
-# visible above a normal window that covers the whole screen, tiled or
-# floating, stand below the About box, move by a drag of its own title bar, store where it stood with
-# "Beenden", and open the options window with "Optionen".
+# the program must choose Wayland, and the bar must stand at its stored
+# place (fitted to the screen), stay visible above a normal window that
+# covers the whole screen, tiled or floating, stand below the About box,
+# move by a drag of its own title bar, store where it stood with "Beenden",
+# open the options window with "Optionen", and keep running when the
+# program is started again.
 set -euo pipefail
 lx=$1
 covering_window=$2
@@ -115,6 +117,10 @@ wait_colors "$red" "$(face 300 200)" || fail "the bar still shows at 300,200"
 pointer_click $(optionen 400 300)
 for _ in $(seq 50); do sway_has_window Optionen && break; sleep 0.2; done
 sway_has_window Optionen || fail "\"Optionen\" opened no options window"
+
+# A second start finds the bar running, brings it forward and ends.
+start_again "$work/lx"
+kill -0 "$lx_pid" || fail "the bar ended on a second start"
 
 quit_bar 400 300
 [ "$(stored)" = "x=400 y=300 " ] || fail "\"Beenden\" stored $(stored), expected x=400 y=300"
