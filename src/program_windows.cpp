@@ -4,6 +4,7 @@
 #include "current_screens.h"
 #include "display.h"
 #include "instance_claim.h"
+#include "layer_shell.h"
 #include "services.h"
 #include "taskbar_states.h"
 #include "window_beside.h"
@@ -12,9 +13,14 @@
 
 ProgramWindows::ProgramWindows() : store_(platform::settingsPath) {
     bar_ = std::make_unique<BarWindow>(store_, [this] { return remembersPlace(); });
-    platform::keepOffTaskbar(*bar_);
+    // The compositor places the bar only where the bar stands on the layer
+    // shell, in a window with a title bar of the bar's own.
+    if (platform::onLayerShell())
+        layerFrame_ = std::make_unique<LayerSurfaceFrame>(*bar_);
+    platform::keepOffTaskbar(*bar_->window());
     bar_->load();
     bar_->show();
+    bar_->window()->show();
 
     QObject::connect(bar_.get(), &BarWindow::optionsRequested, bar_.get(),
                      [this] { showOptions(); });

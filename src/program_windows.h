@@ -2,6 +2,7 @@
 
 #include "bar_window.h"
 #include "entry_store.h"
+#include "layer_surface_frame.h"
 #include "options_window.h"
 
 #include <memory>
@@ -22,6 +23,9 @@ private:
     void restart();
 
     EntryStore store_;
+    // Holds the bar on the layer shell; it goes last, once the bar it holds
+    // has gone.
+    std::unique_ptr<LayerSurfaceFrame> layerFrame_;
     // Declared in the order of making; the options window goes first at the end.
     std::unique_ptr<BarWindow> bar_;
     std::unique_ptr<OptionsWindow> options_;

@@ -7,6 +7,7 @@
 #include "entry.h"
 #include "entry_view.h"
 #include "int32_range.h"
+#include "layer_shell.h"
 #include "link_drop.h"
 #include "link_split.h"
 #include "qt_colors.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMimeData>
 #include <QWheelEvent>
 #include <QWindow>
@@ -91,7 +93,7 @@ void BarWindow::load() {
 // more room. Only the window moves; the stored place stays until it is
 // saved again.
 void BarWindow::fitOnScreen(QPoint place) {
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins margins = outerMargins();
     const int frameWidth = margins.left() + margins.right();
     const int frameHeight = margins.top() + margins.bottom();
     const ScreenRect fitted = reachableWindow(
@@ -111,7 +113,19 @@ void BarWindow::fitOnScreen(QPoint place) {
     aboutButton->setGeometry(0, frame_.aboutTop - hidden, client.width(), aboutButton->height());
     quitButton->setGeometry(0, frame_.quitTop - hidden, client.width(), quitButton->height());
     askedPlace_ = {fitted.left, fitted.top};
-    move(askedPlace_);
+    platform::placeWindow(*window(), askedPlace_);
+}
+
+// The room around the client area: the window manager's frame, or, on the
+// layer shell, the title bar of the frame that the bar stands in.
+QMargins BarWindow::outerMargins() const {
+    if (window() != this) {
+        if (QLayout* layout = window()->layout())
+            layout->activate();
+        const QPoint offset = mapTo(window(), QPoint(0, 0));
+        return {offset.x(), offset.y(), 0, 0};
+    }
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 void BarWindow::fitAfterAdding(const QWidget* lastAdded) {
@@ -124,7 +138,7 @@ void BarWindow::fitAfterAdding(const QWidget* lastAdded) {
 }
 
 QRect BarWindow::outerGeometry() const {
-    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+    return platform::outerGeometry(*window());
 }
 
 void BarWindow::moveEvent(QMoveEvent* event) {

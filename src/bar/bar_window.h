@@ -26,9 +26,8 @@ public:
     // control per stored entry.
     void load();
 
-    // The bar with the window manager's frame as the window system tells it
-    // now. QWidget's own frame geometry is refreshed only by a move or a
-    // resize, and misses a frame the window manager added after the last one.
+    // The bar with the window manager's frame, or the window that holds it,
+    // as the window system tells it now.
     QRect outerGeometry() const;
 
 public slots:
@@ -67,6 +66,7 @@ private:
     // with the fixed buttons at its foot, and moves it there from `place`,
     // the outer top left asked for.
     void fitOnScreen(QPoint place);
+    QMargins outerMargins() const;
     // Fits the bar again where it stands, after entries were added, and
     // shows the last of them.
     void fitAfterAdding(const QWidget* lastAdded);

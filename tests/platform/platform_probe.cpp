@@ -1,4 +1,4 @@
-// Prints the platform asked for after preferX11Platform, the platform Qt
+// Prints the platform asked for after choosePlatform, the platform Qt
 // chose, what is left of the request for programs started later, and
 // whether that platform tells a window's place.
 #include "display.h"
@@ -8,7 +8,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    preferX11Platform();
+    choosePlatform();
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
     QGuiApplication app(argc, argv);
     std::printf("%s|%s|%s|%d\n", asked.constData(), qPrintable(QGuiApplication::platformName()),

@@ -1,5 +1,6 @@
 #include "bring_to_front.h"
 
+#include "layer_shell.h"
 #include "startup_id.h"
 #include "when_exposed.h"
 #include "x11_activation.h"
@@ -44,6 +45,9 @@ bool activateOnX11(QWidget& window, xcb_timestamp_t time, bool afterFirstShowing
 } // namespace
 
 void bringToFront(QWidget& window, const std::vector<std::string>& startupIds) {
+    // A layer surface stands above the normal windows already.
+    if (askForKeyboard(*window.window()))
+        return;
     xcb_timestamp_t time = XCB_CURRENT_TIME;
     if (xcb_connection_t* connection = x11::connection()) {
         const auto id = static_cast<xcb_window_t>(window.winId());

@@ -3,6 +3,7 @@
 #include "activation.h"
 #include "bring_to_front.h"
 #include "launch.h"
+#include "layer_shell.h"
 #include "program_files.h"
 #include "qt_colors.h"
 #include "start_detached.h"
@@ -20,11 +21,13 @@ namespace platform {
 
 namespace {
 
-// Runs dialog modally. Once it closes, some window managers (Openbox) give
-// the keyboard to whatever window lies below, another program's too; it
-// goes back to the window that opened the dialog.
+// Runs dialog modally, above the bar also where the bar stands on the
+// layer shell. Once it closes, some window managers (Openbox) give the
+// keyboard to whatever window lies below, another program's too; it goes
+// back to the window that opened the dialog.
 int runReturningKeyboard(QDialog& dialog) {
-    const int result = dialog.exec();
+    int result = QDialog::Rejected;
+    runAboveLayerSurfaces([&dialog, &result] { result = dialog.exec(); });
     QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     if (owner && owner->isVisible())
         bringForward(*owner);

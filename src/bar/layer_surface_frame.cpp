@@ -1,0 +1,32 @@
+#include "layer_surface_frame.h"
+
+#include "layer_shell.h"
+#include "title_bar.h"
+
+#include <QVBoxLayout>
+
+LayerSurfaceFrame::LayerSurfaceFrame(QWidget& content) {
+    setObjectName(QStringLiteral("layerSurfaceFrame"));
+    setWindowTitle(content.windowTitle());
+    titleBar = new TitleBar(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The frame is as large as the title bar and content together, and
+    // follows content's size.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(titleBar);
+    layout->addWidget(&content);
+    connect(titleBar, &TitleBar::closeClicked, &content, &QWidget::close);
+    connect(titleBar, &TitleBar::dragStarted, this, &LayerSurfaceFrame::startDrag);
+    connect(titleBar, &TitleBar::dragged, this, &LayerSurfaceFrame::follow);
+    platform::makeLayerSurface(*this);
+}
+
+void LayerSurfaceFrame::startDrag() {
+    dragOrigin_ = platform::outerGeometry(*this).topLeft();
+}
+
+void LayerSurfaceFrame::follow(QPoint distance) {
+    platform::placeWindow(*this, dragOrigin_ + distance);
+}

@@ -1,0 +1,125 @@
+#include "layer_shell.h"
+
+#include <LayerShellQt/Window>
+
+#include <QApplication>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// The place a layer surface was given: the compositor never tells it, and
+// Qt's idea of the window's position is not where it stands.
+constexpr char placeProperty[] = "lanyxLayerPlace";
+
+LayerShellQt::Window* layerSurfaceOf(const QWidget& window) {
+    if (!window.property(placeProperty).isValid() || !window.windowHandle())
+        return nullptr;
+    return LayerShellQt::Window::get(window.windowHandle());
+}
+
+} // namespace
+
+bool onLayerShell() {
+    return QApplication::platformName() == QLatin1String("wayland") && compositorOffersLayerShell();
+}
+
+void makeLayerSurface(QWidget& window) {
+    window.createWinId();
+    LayerShellQt::Window* surface = LayerShellQt::Window::get(window.windowHandle());
+    surface->setLayer(LayerShellQt::Window::LayerTop);
+    surface->setAnchors({LayerShellQt::Window::AnchorTop, LayerShellQt::Window::AnchorLeft});
+    // -1 reserves no room and measures the margins from the screen's own
+    // edge, not from the panels', so that they are the place in the
+    // screen's coordinates, as the stored place is.
+    surface->setExclusiveZone(-1);
+    surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
+    surface->setScope(QStringLiteral("lanyx"));
+    // Held exclusively, the keyboard could never leave the bar.
+    QWindow* handle = window.windowHandle();
+    QObject::connect(handle, &QWindow::activeChanged, surface, [handle, surface] {
+        if (handle->isActive() && surface->keyboardInteractivity() ==
+                                      LayerShellQt::Window::KeyboardInteractivityExclusive)
+            surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
+    });
+    window.setProperty(placeProperty, QPoint());
+}
+
+void placeWindow(QWidget& window, QPoint place) {
+    LayerShellQt::Window* surface = layerSurfaceOf(window);
+    if (!surface) {
+        window.move(place);
+        return;
+    }
+    // The surface is anchored to its screen, which can be chosen only before
+    // it is first shown; later places are taken on that screen.
+    if (!window.isVisible()) {
+        if (QScreen* screen = QApplication::screenAt(place))
+            window.windowHandle()->setScreen(screen);
+    }
+    const QPoint origin = window.windowHandle()->screen()->geometry().topLeft();
+    surface->setMargins({place.x() - origin.x(), place.y() - origin.y(), 0, 0});
+    window.setProperty(placeProperty, place);
+    // The compositor takes new margins with the next frame the window draws.
+    window.update();
+}
+
+// QWidget's own frame geometry is refreshed only by a move or a resize, and
+// misses a frame the window manager added after the last one.
+QRect outerGeometry(const QWidget& window) {
+    if (layerSurfaceOf(window)) {
+        // A frame follows its content's size when its layout next runs;
+        // the size is asked for now.
+        if (window.layout())
+            window.layout()->activate();
+        return {window.property(placeProperty).toPoint(), window.size()};
+    }
+    return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
+}
+
+void runAboveLayerSurfaces(const std::function<void()>& runBox) {
+    std::vector<QPointer<QWidget>> lowered;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        LayerShellQt::Window* surface = layerSurfaceOf(*window);
+        if (surface && surface->layer() == LayerShellQt::Window::LayerTop) {
+            surface->setLayer(LayerShellQt::Window::LayerBottom);
+            // The compositor takes the new layer with the next frame.
+            window->update();
+            lowered.emplace_back(window);
+        }
+    }
+    runBox();
+    for (const QPointer<QWidget>& window : lowered) {
+        LayerShellQt::Window* surface = window ? layerSurfaceOf(*window) : nullptr;
+        if (!surface)
+            continue;
+        surface->setLayer(LayerShellQt::Window::LayerTop);
+        // Covered by another window, the surface is asked for no frame
+        // that would carry the new layer; shown anew, it starts on it.
+        window->hide();
+        window->show();
+    }
+}
+
+bool askForKeyboard(QWidget& window) {
+    LayerShellQt::Window* surface = layerSurfaceOf(window);
+    if (!surface)
+        return false;
+    window.show();
+    // A surface on demand gets the keyboard only by a click; asked for
+    // exclusively, it takes it at once (and is given back the click's terms
+    // once it has it).
+    if (!window.windowHandle()->isActive())
+        surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityExclusive);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#include "layer_shell.h"
+
+#include <QWidget>
+#include <QWindow>
+
+// Built where the layer shell's Qt binding is missing: every window is an
+// ordinary one.
+namespace platform {
+
+bool compositorOffersLayerShell() {
+    return false;
+}
+
+bool onLayerShell() {
+    return false;
+}
+
+void makeLayerSurface(QWidget&) {}
+
+void placeWindow(QWidget& window, QPoint place) {
+    window.move(place);
+}
+
+// QWidget's own frame geometry is refreshed only by a move or a resize, and
+// misses a frame the window manager added after the last one.
+QRect outerGeometry(const QWidget& window) {
+    return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
+}
+
+void runAboveLayerSurfaces(const std::function<void()>& runBox) {
+    runBox();
+}
+
+bool askForKeyboard(QWidget&) {
+    return false;
+}
+
+} // namespace platform
