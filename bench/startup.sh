@@ -13,7 +13,7 @@ rounds=${1:-20}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-bench"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DLANYX_TESTS=OFF -DLANYX_BENCH=ON >/dev/null
-cmake --build "$build" --target lx floor wait_painted bar_gap --parallel "$(nproc)" >/dev/null
+cmake --build "$build" --target lx floor wait_painted bench_bar_gap --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
