@@ -1,17 +1,18 @@
 #pragma once
 
+#include "bar_entry_controls.h"
 #include "bar_layout.h"
-#include "color_button.h"
 #include "colors.h"
 #include "entry_store.h"
+#include "look_button.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class EntryView;
-class QAbstractButton;
 
 // The bar: a narrow tool window above all others with a button per entry
 // and the three fixed buttons below them.
@@ -62,7 +63,7 @@ private slots:
 private:
     // Places one entry at the next row; the bar follows with fitOnScreen,
     // once for a whole list of entries.
-    QWidget* placeEntry(const QString& caption, const QString& link, StoredColor color);
+    QWidget* placeEntry(const StoredEntry& entry);
     // Sizes the bar to its layout as far as the screen it stands on allows,
     // with the fixed buttons at its foot, and moves it there from `place`,
     // the outer top left asked for.
@@ -70,7 +71,7 @@ private:
     // Fits the bar again where it stands, after entries were added, and
     // shows the last of them.
     void fitAfterAdding(const QWidget* lastAdded);
-    void openLink(const QAbstractButton* button);
+    void openLink(const QString& link);
     // Adds entries to the file in one operation and places them.
     void addDropped(const std::vector<StoredEntry>& entries);
     // Fits the place asked for once the window manager's frame is known.
@@ -79,14 +80,15 @@ private:
     EntryStore& store_;
     std::function<bool()> placeRemembered_;
     BarState layout_;
-    BarFrame frame_;
+    BarClientArea clientArea_;
     // Where the bar asked to stand, which the window manager may not have
     // granted yet.
     QPoint askedPlace_;
     bool fittedInFrame_ = false;
 
     EntryView* entryView;
-    ColorButton* optionsButton;
-    ColorButton* aboutButton;
-    ColorButton* quitButton;
+    LookButton* optionsButton;
+    LookButton* aboutButton;
+    LookButton* quitButton;
+    std::unique_ptr<BarEntryControls> entryControls_;
 };

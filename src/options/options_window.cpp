@@ -1,11 +1,10 @@
 #include "options_window.h"
 
-#include "color_button.h"
 #include "color_swatch.h"
-#include "entry.h"
 #include "entry_list.h"
 #include "file_link.h"
 #include "link_edit.h"
+#include "look_button.h"
 #include "number_spin_box.h"
 #include "selected_index.h"
 #include "services.h"
@@ -50,9 +49,10 @@ Control* place(Control* control, const char* name, int left, int top, int width,
     return control;
 }
 
-ColorButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                    int width, int height) {
-    return place(new ColorButton(caption, false, parent), name, left, top, width, height);
+LookButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                   int width, int height) {
+    return place(new LookButton(caption, ButtonLook::Classic, parent), name, left, top, width,
+                 height);
 }
 
 // Captions keep their place; where the desktop's font is wider than the one
@@ -94,23 +94,20 @@ template <typename Field> Field* withoutLengthLimit(Field* field) {
     return field;
 }
 
-// Separators and column breaks look like shortcuts in the list; to
-// assistive tools their names say what kind of entry they are ("Separator:
-// Büro"; a separator without a caption, shown as a line of "=", is called
-// "Separator"), and their descriptions say the kind. A shortcut's
-// description is its link, which tells apart entries of the same caption
-// and names one without any.
-void describeEntry(QListWidgetItem& item, EntryKind kind, const QString& caption,
-                   const QString& link) {
-    const QString kindName = kind == EntryKind::Separator     ? QStringLiteral("Separator")
-                             : kind == EntryKind::ColumnBreak ? QStringLiteral("Spaltenumbruch")
-                                                              : QString();
+// Every kind looks alike in the list; to assistive tools the names of the
+// kinds that have one say what kind of entry it is ("Separator: Büro"; one
+// without a caption is called by the kind alone), and their descriptions say
+// the kind. The others are described by their link, which tells apart
+// entries of the same caption and names one without any.
+void describeEntry(QListWidgetItem& item, const StoredCaption& entry) {
+    const QString& kindName = entry.kind->spokenName;
     if (kindName.isEmpty()) {
-        item.setData(Qt::AccessibleDescriptionRole, link);
+        item.setData(Qt::AccessibleDescriptionRole, entry.link);
         return;
     }
-    item.setData(Qt::AccessibleTextRole,
-                 caption.isEmpty() ? kindName : QStringLiteral("%1: %2").arg(kindName, caption));
+    item.setData(Qt::AccessibleTextRole, entry.text.isEmpty()
+                                             ? kindName
+                                             : QStringLiteral("%1: %2").arg(kindName, entry.text));
     item.setData(Qt::AccessibleDescriptionRole, kindName);
 }
 
@@ -246,11 +243,9 @@ void OptionsWindow::load() {
 
 void OptionsWindow::fillList() {
     for (const StoredCaption& entry : store_.captions()) {
-        auto* item = new QListWidgetItem(entry.text.isEmpty() && entry.link == SeparatorLink
-                                             ? QStringLiteral("======")
-                                             : entry.text,
-                                         entryList);
-        describeEntry(*item, entryKind(entry.link), entry.text, entry.link);
+        auto* item = new QListWidgetItem(
+            entry.text.isEmpty() ? entry.kind->emptyCaption : entry.text, entryList);
+        describeEntry(*item, entry);
     }
 }
 

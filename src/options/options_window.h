@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class ColorButton;
+class LookButton;
 class ColorSwatch;
 class EntryList;
 class LinkEdit;
@@ -76,7 +76,9 @@ private:
     // Places an added entry on the bar and shows the list as the file now
     // holds it; true when the entry was added.
     bool finishAdd(const OperationResult& result, const QString& caption, const QString& link);
-    void moveSelected(int step);
+    void moveSelected(OperationResult (EntryStore::*move)(int number));
+    // Adds the entry that the kind's own button adds.
+    void addOfKind(const EntryKind& kind);
     // The selected entry's number, or 0 when none is selected.
     int selectedEntry() const;
     void selectEntry(int number);
@@ -90,23 +92,23 @@ private:
 
     QGroupBox* entriesGroup;
     EntryList* entryList;
-    ColorButton* moveUpButton;
-    ColorButton* moveDownButton;
-    ColorButton* addSeparatorButton;
-    ColorButton* deleteButton;
-    ColorButton* addColumnBreakButton;
+    LookButton* moveUpButton;
+    LookButton* moveDownButton;
+    LookButton* addSeparatorButton;
+    LookButton* deleteButton;
+    LookButton* addColumnBreakButton;
     QGroupBox* entryGroup;
     QLabel* captionLabel;
     QLabel* linkLabel;
     QLabel* colorLabel;
     QLineEdit* captionEdit;
-    ColorButton* pickFileButton;
+    LookButton* pickFileButton;
     LinkEdit* linkEdit;
-    ColorButton* resetColorButton;
+    LookButton* resetColorButton;
     ColorSwatch* colorSwatch;
-    ColorButton* pickColorButton;
-    ColorButton* addEntryButton;
-    ColorButton* changeEntryButton;
+    LookButton* pickColorButton;
+    LookButton* addEntryButton;
+    LookButton* changeEntryButton;
     QGroupBox* programOptionsGroup;
     QLabel* columnWidthLabel;
     QLabel* buttonsPerColumnLabel;
@@ -114,5 +116,5 @@ private:
     QCheckBox* rememberPlaceCheck;
     QCheckBox* xpLookCheck;
     NumberSpinBox* buttonsPerColumnSpin;
-    ColorButton* saveAndRestartButton;
+    LookButton* saveAndRestartButton;
 };

@@ -172,14 +172,8 @@ OperationResult EntryStore::addEntries(const std::vector<StoredEntry>& entries) 
     return addAtEnd(entries);
 }
 
-// Separators and column breaks carry no colour of their own, so none is
-// written.
-OperationResult EntryStore::addSeparator(const QString& caption) {
-    return addAtEnd({{caption, SeparatorLink, std::nullopt}});
-}
-
-OperationResult EntryStore::addColumnBreak() {
-    return addAtEnd({{ColumnBreakText, ColumnBreakLink, std::nullopt}});
+OperationResult EntryStore::addOfKind(const EntryKind& kind, const QString& typedCaption) {
+    return addAtEnd({kind.addedEntry(typedCaption)});
 }
 
 OperationResult EntryStore::addAtEnd(const std::vector<StoredEntry>& entries) {

@@ -90,8 +90,9 @@ public:
     // when one has no caption or a text that the file would give back cut,
     // or when they do not all fit.
     OperationResult addEntries(const std::vector<StoredEntry>& entries);
-    OperationResult addSeparator(const QString& caption);
-    OperationResult addColumnBreak();
+    // Adds the entry that the kind's own operation makes of the caption
+    // typed, which may be empty.
+    OperationResult addOfKind(const EntryKind& kind, const QString& typedCaption);
     OperationResult change(int number, const StoredEntry& entry);
     OperationResult moveUp(int number);
     OperationResult moveDown(int number);

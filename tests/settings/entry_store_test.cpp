@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "entry.h"
+#include "entry_kinds.h"
 #include "fake_services.h"
 #include "lettered_entries.h"
 #include "services.h"
@@ -81,9 +82,11 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
     } cases[] = {
         {"add beyond", beyond, [&](EntryStore& s) { return s.add(added); },
          Refusal::FileBeyondList},
-        {"separator beyond", beyond, [](EntryStore& s) { return s.addSeparator({}); },
+        {"separator beyond", beyond,
+         [](EntryStore& s) { return s.addOfKind(entryKinds::separator, {}); },
          Refusal::FileBeyondList},
-        {"column beyond", beyond, [](EntryStore& s) { return s.addColumnBreak(); },
+        {"column beyond", beyond,
+         [](EntryStore& s) { return s.addOfKind(entryKinds::columnBreak, {}); },
          Refusal::FileBeyondList},
         {"up beyond", beyond, [](EntryStore& s) { return s.moveUp(2); }, Refusal::FileBeyondList},
         {"down beyond", beyond, [](EntryStore& s) { return s.moveDown(1); },
@@ -92,8 +95,8 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
          Refusal::FileBeyondList},
         {"add to a full list", full, [&](EntryStore& s) { return s.add(added); },
          Refusal::ListFull},
-        {"column to a full list", full, [](EntryStore& s) { return s.addColumnBreak(); },
-         Refusal::ListFull},
+        {"column to a full list", full,
+         [](EntryStore& s) { return s.addOfKind(entryKinds::columnBreak, {}); }, Refusal::ListFull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +113,8 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
 TEST_F(EntryStoreTest, AddsWriteTheEntryThenTheCount) {
     fake.writeSettings(letteredEntries(1, "A"));
     EXPECT_EQ(store.add({u"Neu"_s, u"/bin/neu"_s, 255}).entry, 2);
-    EXPECT_EQ(store.addSeparator(u"Gruppe"_s).entry, 3);
-    EXPECT_EQ(store.addColumnBreak().entry, 4);
+    EXPECT_EQ(store.addOfKind(entryKinds::separator, u"Gruppe"_s).entry, 3);
+    EXPECT_EQ(store.addOfKind(entryKinds::columnBreak, {}).entry, 4);
     EXPECT_EQ(store.add({QString(), u"leer"_s, 255}).refusal, Refusal::CaptionMissing);
     EXPECT_EQ(store.add({QString(2048, u'x'), u"lang"_s, 255}).refusal, Refusal::TextTooLong);
     EXPECT_EQ(fake.settingsText(), letteredEntries(4, "A") +
@@ -208,7 +211,7 @@ TEST_F(EntryStoreTest, ALineBreakInTextOrLinkIsRefused) {
              return s.add({u"X"_s, u"/bin/x\r"_s, 1});
          }},
         {"separator, CR LF in the caption",
-         [](EntryStore& s) { return s.addSeparator(u"Gruppe\r\nZwei"_s); }},
+         [](EntryStore& s) { return s.addOfKind(entryKinds::separator, u"Gruppe\r\nZwei"_s); }},
         {"change, LF in the link",
          [](EntryStore& s) {
              return s.change(1, {u"X"_s, u"\n/bin/x"_s, 1});

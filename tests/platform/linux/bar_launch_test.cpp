@@ -24,9 +24,7 @@ namespace {
 // way of opening links.
 struct RealLinks : FakeServices {
     platform::DesktopServices desktop;
-    void openLink(QWidget* owner, const LinkParts& link) override {
-        desktop.openLink(owner, link);
-    }
+    void openLink(QWidget* owner, const LinkParts& link) override { desktop.openLink(owner, link); }
 };
 
 // The store holds nothing but where the settings file is found, so one
@@ -41,7 +39,7 @@ std::unique_ptr<BarWindow> startBar() {
 
 // The one shortcut button that the test's file places.
 QAbstractButton* onlyShortcut(const BarWindow& bar) {
-    const std::vector<ColorButton*> buttons = shortcutButtons(bar);
+    const std::vector<LookButton*> buttons = shortcutButtons(bar);
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
