@@ -7,8 +7,12 @@
 #include <QCheckBox>
 
 void OptionsWindow::saveAndRestart() {
-    const ProgramOptions options{columnWidthSpin->number(), buttonsPerColumnSpin->number(),
-                                 rememberPlaceCheck->isChecked(), xpLookCheck->isChecked()};
+    const ProgramOptions options{
+        .columnWidth = columnWidthSpin->number(),
+        .buttonsPerColumn = buttonsPerColumnSpin->number(),
+        .rememberPlace = rememberPlaceCheck->isChecked(),
+        .xpLook = xpLookCheck->isChecked(),
+    };
     // A place the platform cannot tell would overwrite the stored one.
     const std::optional<QPoint> place =
         platformKnowsWindowPlace() ? std::optional(barPlace_()) : std::nullopt;

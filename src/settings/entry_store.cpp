@@ -12,7 +12,6 @@ constexpr std::int32_t defaultLeft = 200;
 constexpr std::int32_t defaultTop = 200;
 constexpr std::int32_t defaultBarWidth = 150;
 constexpr std::int32_t defaultColumnWidth = 50;
-constexpr std::int32_t defaultButtonsPerColumn = 50;
 
 // A width of 0 or less would leave the fixed buttons unclickable, with no
 // way back but a text editor, so it counts as missing.
@@ -139,10 +138,7 @@ QPoint EntryStore::defaultPlace() {
 }
 
 ProgramOptions EntryStore::programOptions() const {
-    const IniFile ini(settingsPath_());
-    return {widthOr(ini.readInteger(keys::columnWidth, defaultColumnWidth), defaultColumnWidth),
-            ini.readInteger(keys::buttonsPerColumn, defaultButtonsPerColumn),
-            ini.readFlag(keys::rememberPlace, true), ini.readFlag(keys::xpLook, true)};
+    return readProgramOptions(IniFile(settingsPath_()));
 }
 
 std::vector<StoredCaption> EntryStore::captions() const {
@@ -264,13 +260,7 @@ OperationResult EntryStore::saveOptions(const ProgramOptions& options,
             ini.writeInteger(keys::left, place->x());
             ini.writeInteger(keys::top, place->y());
         }
-        // One field is both the bar's width before any column break and the
-        // width of its buttons and columns.
-        ini.writeInteger(keys::barWidth, options.columnWidth);
-        ini.writeInteger(keys::columnWidth, options.columnWidth);
-        ini.writeInteger(keys::buttonsPerColumn, options.buttonsPerColumn);
-        ini.writeFlag(keys::rememberPlace, options.rememberPlace);
-        ini.writeFlag(keys::xpLook, options.xpLook);
+        writeProgramOptions(ini, options);
         ini.commit();
         return doneWith(0);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colors.h"
+#include "program_options.h"
 #include "stored_entry.h"
 
 #include <QPoint>
@@ -20,14 +21,6 @@ struct BarSettings {
     bool xpLook;
     // A missing colour reads as the face colour.
     std::vector<StoredEntry> entries;
-};
-
-// The options as the options window edits them.
-struct ProgramOptions {
-    std::int32_t columnWidth;
-    std::int32_t buttonsPerColumn;
-    bool rememberPlace;
-    bool xpLook;
 };
 
 // Why an operation wrote nothing.

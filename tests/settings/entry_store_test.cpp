@@ -270,4 +270,57 @@ TEST_F(EntryStoreTest, ReadersTakeTheirOwnDefaults) {
     EXPECT_TRUE(options.xpLook);
 }
 
+// The options window's reading: a width of 0 or less reads as missing, the
+// other number as it stands, a flag as set unless it is 0.
+TEST_F(EntryStoreTest, ProgramOptionsReadEachFromItsKey) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::int32_t columnWidth;
+        std::int32_t buttonsPerColumn;
+        bool rememberPlace;
+        bool xpLook;
+    } cases[] = {
+        {"all stored", "[Ansicht]\r\nBBreite=70\r\nBpS=12\r\nPosition=0\r\nXPStyle=0\r\n", 70, 12,
+         false, false},
+        {"one flag of two", "[Ansicht]\r\nXPStyle=0\r\n", 50, 50, true, false},
+        {"a width of 0 and a negative count", "[Ansicht]\r\nBBreite=0\r\nBpS=-4\r\nPosition=2\r\n",
+         50, -4, true, true},
+        {"the bar's width is not the column width", "[Ansicht]\r\nFBreite=90\r\n", 50, 50, true,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.writeSettings(c.file);
+        const ProgramOptions options = store.programOptions();
+        EXPECT_EQ(options.columnWidth, c.columnWidth);
+        EXPECT_EQ(options.buttonsPerColumn, c.buttonsPerColumn);
+        EXPECT_EQ(options.rememberPlace, c.rememberPlace);
+        EXPECT_EQ(options.xpLook, c.xpLook);
+    }
+}
+
+// Each option lands in its own key, the column width in the bar's width
+// too; values already stored change in place.
+TEST_F(EntryStoreTest, ProgramOptionsSaveEachToItsKey) {
+    const ProgramOptions options{
+        .columnWidth = 70, .buttonsPerColumn = 12, .rememberPlace = false, .xpLook = true};
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"new file", "",
+         "[Ansicht]\r\nFBreite=70\r\nBBreite=70\r\nBpS=12\r\nPosition=0\r\nXPStyle=1\r\n"},
+        {"stored before", "[Ansicht]\r\nXPStyle=0\r\nBpS=3\r\n",
+         "[Ansicht]\r\nXPStyle=1\r\nBpS=12\r\nFBreite=70\r\nBBreite=70\r\nPosition=0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.writeSettings(c.before);
+        EXPECT_TRUE(store.saveOptions(options, std::nullopt).done());
+        EXPECT_EQ(fake.settingsText(), c.after);
+    }
+}
+
 } // namespace
