@@ -18,7 +18,7 @@ public:
 
 private:
     void showOptions();
-    bool remembersPlace() const;
+    bool remembersPosition() const;
     void restart();
 
     EntryStore store_;

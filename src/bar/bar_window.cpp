@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
-    : store_(store), placeRemembered_(std::move(placeRemembered)) {
+BarWindow::BarWindow(EntryStore& store, std::function<bool()> positionRemembered)
+    : store_(store), positionRemembered_(std::move(positionRemembered)) {
     // Before anything about the window can reach a screen reader, which
     // would fix its description.
     describePlainWindowsAsWindows();
@@ -55,7 +55,7 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
     aboutButton = fixedButton("aboutButton", QStringLiteral("Über..."), empty.aboutTop,
                               &BarWindow::showAbout);
     quitButton = fixedButton("quitButton", QStringLiteral("Beenden"), empty.quitTop,
-                             &BarWindow::savePlaceAndQuit);
+                             &BarWindow::savePositionAndQuit);
     entryControls_ = std::make_unique<BarEntryControls>(
         entryView->area(), *quitButton, [this](const QString& link) { openLink(link); });
 }
@@ -66,7 +66,7 @@ void BarWindow::load() {
     const std::vector<Screen> screens = currentScreens();
     setFixedWidth(widthOnEveryScreen(settings.barWidth, screens));
     layout_.columnWidth = widthOnEveryScreen(settings.columnWidth, screens);
-    askedPlace_ = settings.place;
+    askedPosition_ = settings.position;
     for (LookButton* button : {optionsButton, aboutButton, quitButton}) {
         button->setLook(settings.xpLook ? ButtonLook::Xp : ButtonLook::Classic);
         button->resize(width(), button->height());
@@ -79,25 +79,25 @@ void BarWindow::load() {
     // shown, each such request would cost a look through all the requests
     // still waiting, which grows with the square of the entries.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-    fitOnScreen(askedPlace_);
+    fitOnScreen(askedPosition_);
     entryView->showFoot();
 }
 
-// A place stored while another monitor was attached, or at another scale,
+// A position stored while another monitor was attached, or at another scale,
 // and a bar taller than the screen would keep the fixed buttons out of
 // reach, with no way back but a text editor; a window taller than the
 // display's 32,767 pixels would not even stand where it is put. So the bar
 // is never larger than its screen, and its entries scroll where they need
-// more room. Only the window moves; the stored place stays until it is
+// more room. Only the window moves; the stored position stays until it is
 // saved again.
-void BarWindow::fitOnScreen(QPoint place) {
+void BarWindow::fitOnScreen(QPoint position) {
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const int frameWidth = margins.left() + margins.right();
     const int frameHeight = margins.top() + margins.bottom();
     const ScreenRect fitted = reachableWindow(
-        {place.x(), place.y(), heldToInt32(std::int64_t{clientArea_.width} + frameWidth),
+        {position.x(), position.y(), heldToInt32(std::int64_t{clientArea_.width} + frameWidth),
          heldToInt32(std::int64_t{clientArea_.height} + frameHeight)},
-        currentScreens(), {EntryStore::defaultPlace().x(), EntryStore::defaultPlace().y()});
+        currentScreens(), {EntryStore::defaultPosition().x(), EntryStore::defaultPosition().y()});
     const QSize client(std::max(fitted.width - frameWidth, 1),
                        std::max(fitted.height - frameHeight, 1));
     // The rows of the layout that the screen has no room for; the fixed
@@ -111,8 +111,8 @@ void BarWindow::fitOnScreen(QPoint place) {
     aboutButton->setGeometry(0, clientArea_.aboutTop - hidden, client.width(),
                              aboutButton->height());
     quitButton->setGeometry(0, clientArea_.quitTop - hidden, client.width(), quitButton->height());
-    askedPlace_ = {fitted.left, fitted.top};
-    move(askedPlace_);
+    askedPosition_ = {fitted.left, fitted.top};
+    move(askedPosition_);
 }
 
 void BarWindow::fitAfterAdding(const QWidget* lastAdded) {
@@ -152,7 +152,7 @@ bool BarWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // A window manager's frame is known only once it has framed the shown bar;
 // its title bar would push the fixed buttons of a bar that just fits below
-// the screen's edge, so the bar is fitted again, once. It is the place the
+// the screen's edge, so the bar is fitted again, once. It is the position the
 // bar asked for that is fitted: until the manager has placed the frame, the
 // bar may be told of a passing one, such as the frame's corner at 0,0, and
 // fitting that would move the bar there.
@@ -160,7 +160,7 @@ void BarWindow::fitInFrame() {
     if (fittedInFrame_ || outerGeometry().size() == size())
         return;
     fittedInFrame_ = true;
-    fitOnScreen(askedPlace_);
+    fitOnScreen(askedPosition_);
     entryView->showFoot();
 }
 
@@ -183,12 +183,12 @@ void BarWindow::showAbout() {
     platform::services().runModal(box);
 }
 
-void BarWindow::savePlaceAndQuit() {
-    // What counts is the choice as it stands now, saved or not. A place the
+void BarWindow::savePositionAndQuit() {
+    // What counts is the choice as it stands now, saved or not. A position the
     // platform cannot tell would overwrite the stored one.
-    if (placeRemembered_() && platformKnowsWindowPlace()) {
-        const OperationResult result = store_.savePlace(outerGeometry().topLeft());
-        // The user asked to quit, and nothing but the place is lost: staying
+    if (positionRemembered_() && platformKnowsWindowPlace()) {
+        const OperationResult result = store_.savePosition(outerGeometry().topLeft());
+        // The user asked to quit, and nothing but the position is lost: staying
         // would leave no way to end the program with its own button.
         if (!result.done())
             platform::services().showError(this, result.writeError);

@@ -19,11 +19,11 @@ class EntryView;
 class BarWindow : public QWidget {
     Q_OBJECT
 public:
-    // placeRemembered tells, when "Beenden" is clicked, whether the bar's
-    // place is to be saved.
-    BarWindow(EntryStore& store, std::function<bool()> placeRemembered);
+    // positionRemembered tells, when "Beenden" is clicked, whether the bar's
+    // position is to be saved.
+    BarWindow(EntryStore& store, std::function<bool()> positionRemembered);
 
-    // Builds the bar from the settings file: its size, place, look and a
+    // Builds the bar from the settings file: its size, position, look and a
     // control per stored entry.
     void load();
 
@@ -58,32 +58,32 @@ protected:
 
 private slots:
     void showAbout();
-    void savePlaceAndQuit();
+    void savePositionAndQuit();
 
 private:
     // Places one entry at the next row; the bar follows with fitOnScreen,
     // once for a whole list of entries.
     QWidget* placeEntry(const StoredEntry& entry);
     // Sizes the bar to its layout as far as the screen it stands on allows,
-    // with the fixed buttons at its foot, and moves it there from `place`,
+    // with the fixed buttons at its foot, and moves it there from `position`,
     // the outer top left asked for.
-    void fitOnScreen(QPoint place);
+    void fitOnScreen(QPoint position);
     // Fits the bar again where it stands, after entries were added, and
     // shows the last of them.
     void fitAfterAdding(const QWidget* lastAdded);
     void openLink(const QString& link);
     // Adds entries to the file in one operation and places them.
     void addDropped(const std::vector<StoredEntry>& entries);
-    // Fits the place asked for once the window manager's frame is known.
+    // Fits the position asked for once the window manager's frame is known.
     void fitInFrame();
 
     EntryStore& store_;
-    std::function<bool()> placeRemembered_;
+    std::function<bool()> positionRemembered_;
     BarState layout_;
     BarClientArea clientArea_;
     // Where the bar asked to stand, which the window manager may not have
     // granted yet.
-    QPoint askedPlace_;
+    QPoint askedPosition_;
     bool fittedInFrame_ = false;
 
     EntryView* entryView;

@@ -25,15 +25,15 @@ class QLineEdit;
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
-    // barPlace tells where the bar stands, for "&Schließen" to save.
-    OptionsWindow(EntryStore& store, std::function<QPoint()> barPlace);
+    // barPosition tells where the bar stands, for "&Schließen" to save.
+    OptionsWindow(EntryStore& store, std::function<QPoint()> barPosition);
 
     // Fills the program options and the list from the settings file.
     void load();
 
-    // Whether "Beenden" is to save the bar's place: the choice as it stands
+    // Whether "Beenden" is to save the bar's position: the choice as it stands
     // now, saved or not.
-    bool remembersPlace() const;
+    bool remembersPosition() const;
 
 public slots:
     // Shows the list as the file now holds it, keeping the selection, the
@@ -85,7 +85,7 @@ private:
     void clearFields();
 
     EntryStore& store_;
-    std::function<QPoint()> barPlace_;
+    std::function<QPoint()> barPosition_;
     // What the file and colour dialogs offer when they open again.
     QString lastChosenFile_;
     StoredColor lastChosenColor_ = 0;
@@ -113,7 +113,7 @@ private:
     QLabel* columnWidthLabel;
     QLabel* buttonsPerColumnLabel;
     NumberSpinBox* columnWidthSpin;
-    QCheckBox* rememberPlaceCheck;
+    QCheckBox* rememberPositionCheck;
     QCheckBox* xpLookCheck;
     NumberSpinBox* buttonsPerColumnSpin;
     LookButton* saveAndRestartButton;

@@ -1,6 +1,6 @@
 #include "entry.h"
 
-int placedEntryCount(std::int32_t storedCount) {
+int shownEntryCount(std::int32_t storedCount) {
     if (storedCount < 1)
         return 0;
     return storedCount > MaxEntries ? MaxEntries : storedCount;

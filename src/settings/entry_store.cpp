@@ -119,21 +119,21 @@ BarSettings EntryStore::barSettings() const {
     settings.barWidth = widthOr(ini.readInteger(keys::barWidth, defaultBarWidth), defaultBarWidth);
     settings.columnWidth =
         widthOr(ini.readInteger(keys::columnWidth, defaultColumnWidth), defaultColumnWidth);
-    // The bar asks for its stored place only when told to; the options
+    // The bar asks for its stored position only when told to; the options
     // window's check box offers it by default.
-    settings.place = ini.readFlag(keys::rememberPlace, false)
-                         ? QPoint(ini.readInteger(keys::left, defaultLeft),
-                                  ini.readInteger(keys::top, defaultTop))
-                         : QPoint(defaultLeft, defaultTop);
+    settings.position = ini.readFlag(keys::rememberPosition, false)
+                            ? QPoint(ini.readInteger(keys::left, defaultLeft),
+                                     ini.readInteger(keys::top, defaultTop))
+                            : QPoint(defaultLeft, defaultTop);
     settings.xpLook = ini.readFlag(keys::xpLook, true);
-    const int count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
+    const int count = shownEntryCount(ini.readInteger(keys::entryCount, 0));
     settings.entries.reserve(count);
     for (int n = 1; n <= count; ++n)
         settings.entries.push_back(readEntry(ini, n, buttonFaceColor));
     return settings;
 }
 
-QPoint EntryStore::defaultPlace() {
+QPoint EntryStore::defaultPosition() {
     return {defaultLeft, defaultTop};
 }
 
@@ -143,7 +143,7 @@ ProgramOptions EntryStore::programOptions() const {
 
 std::vector<StoredCaption> EntryStore::captions() const {
     const IniFile ini(settingsPath_());
-    const int count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
+    const int count = shownEntryCount(ini.readInteger(keys::entryCount, 0));
     std::vector<StoredCaption> captions;
     captions.reserve(count);
     for (int n = 1; n <= count; ++n)
@@ -181,7 +181,7 @@ OperationResult EntryStore::addAtEnd(const std::vector<StoredEntry>& entries) {
         const std::int32_t count = ini.readInteger(keys::entryCount, 0);
         if (auto refusal = beyondList(count))
             return *refusal;
-        return appended(ini, placedEntryCount(count), entries);
+        return appended(ini, shownEntryCount(count), entries);
     });
 }
 
@@ -253,12 +253,12 @@ OperationResult EntryStore::remove(int number) {
 }
 
 OperationResult EntryStore::saveOptions(const ProgramOptions& options,
-                                        std::optional<QPoint> place) {
+                                        std::optional<QPoint> position) {
     return writing([&] {
         IniFile ini(settingsPath_());
-        if (place) {
-            ini.writeInteger(keys::left, place->x());
-            ini.writeInteger(keys::top, place->y());
+        if (position) {
+            ini.writeInteger(keys::left, position->x());
+            ini.writeInteger(keys::top, position->y());
         }
         writeProgramOptions(ini, options);
         ini.commit();
@@ -266,11 +266,11 @@ OperationResult EntryStore::saveOptions(const ProgramOptions& options,
     });
 }
 
-OperationResult EntryStore::savePlace(QPoint place) {
+OperationResult EntryStore::savePosition(QPoint position) {
     return writing([&] {
         IniFile ini(settingsPath_());
-        ini.writeInteger(keys::left, place.x());
-        ini.writeInteger(keys::top, place.y());
+        ini.writeInteger(keys::left, position.x());
+        ini.writeInteger(keys::top, position.y());
         ini.commit();
         return doneWith(0);
     });

@@ -17,7 +17,7 @@
 struct BarSettings {
     std::int32_t barWidth;
     std::int32_t columnWidth;
-    QPoint place;
+    QPoint position;
     bool xpLook;
     // A missing colour reads as the face colour.
     std::vector<StoredEntry> entries;
@@ -63,9 +63,9 @@ public:
     // is found from its own file each time.
     explicit EntryStore(std::function<std::string()> settingsPath);
 
-    // Where the bar goes when no place is stored or the stored one is off
+    // Where the bar goes when no position is stored or the stored one is off
     // every screen.
-    static QPoint defaultPlace();
+    static QPoint defaultPosition();
 
     BarSettings barSettings() const;
     ProgramOptions programOptions() const;
@@ -91,9 +91,9 @@ public:
     OperationResult moveDown(int number);
     OperationResult remove(int number);
 
-    // place is left as stored when the platform cannot tell it.
-    OperationResult saveOptions(const ProgramOptions& options, std::optional<QPoint> place);
-    OperationResult savePlace(QPoint place);
+    // position is left as stored when the platform cannot tell it.
+    OperationResult saveOptions(const ProgramOptions& options, std::optional<QPoint> position);
+    OperationResult savePosition(QPoint position);
 
 private:
     OperationResult addAtEnd(const std::vector<StoredEntry>& entries);

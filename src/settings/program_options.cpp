@@ -27,7 +27,7 @@ const NumberOption numberOptions[] = {
     {&ProgramOptions::buttonsPerColumn, keys::buttonsPerColumn, 50, false},
 };
 const FlagOption flagOptions[] = {
-    {&ProgramOptions::rememberPlace, keys::rememberPlace, true},
+    {&ProgramOptions::rememberPosition, keys::rememberPosition, true},
     {&ProgramOptions::xpLook, keys::xpLook, true},
 };
 

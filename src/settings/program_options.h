@@ -8,7 +8,7 @@ class IniFile;
 struct ProgramOptions {
     std::int32_t columnWidth;
     std::int32_t buttonsPerColumn;
-    bool rememberPlace;
+    bool rememberPosition;
     bool xpLook;
 };
 

@@ -82,7 +82,7 @@ TEST_F(Accessibility, ControlsAreNamedForWhatTheyAre) {
         {"programOptionsGroup", QAccessible::Grouping, "Programmoptionen"},
         {"columnWidthSpin", QAccessible::SpinBox, "Spaltenbreite:"},
         {"buttonsPerColumnSpin", QAccessible::SpinBox, "Buttons pro Spalte:"},
-        {"rememberPlaceCheck", QAccessible::CheckBox, "Fensterposition merken"},
+        {"rememberPositionCheck", QAccessible::CheckBox, "Fensterposition merken"},
         {"xpLookCheck", QAccessible::CheckBox, "Buttons im XP-Design"},
         {"saveAndRestartButton", QAccessible::Button, "Schließen"},
     };
@@ -259,7 +259,7 @@ TEST_F(Accessibility, OnlyTheSeparatorAndCloseButtonsShareALetter) {
         "L: deleteButton",
         "N: addColumnBreakButton",
         "O: moveUpButton",
-        "P: rememberPlaceCheck",
+        "P: rememberPositionCheck",
         "R: resetColorButton",
         "S: addSeparatorButton saveAndRestartButton",
         "U: moveDownButton",

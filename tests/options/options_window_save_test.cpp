@@ -92,7 +92,7 @@ TEST_F(Closing, SavesTheOptionsThenRestartsAndEnds) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(fake.settingsFile());
         start();
-        controls(options()).rememberPlaceCheck->setChecked(c.positionTicked);
+        controls(options()).rememberPositionCheck->setChecked(c.positionTicked);
         controls(options()).xpLookCheck->setChecked(c.xpTicked);
         controls(options()).columnWidthSpin->setValue(c.widthBefore);
         if (c.widthTyped)

@@ -260,13 +260,13 @@ TEST_F(EntryStoreTest, ReadersTakeTheirOwnDefaults) {
     const BarSettings bar = store.barSettings();
     EXPECT_EQ(bar.barWidth, 150);
     EXPECT_EQ(bar.columnWidth, 50);
-    EXPECT_EQ(bar.place, QPoint(200, 200));
+    EXPECT_EQ(bar.position, QPoint(200, 200));
     EXPECT_TRUE(bar.xpLook);
     EXPECT_TRUE(bar.entries.empty());
     const ProgramOptions options = store.programOptions();
     EXPECT_EQ(options.columnWidth, 50);
     EXPECT_EQ(options.buttonsPerColumn, 50);
-    EXPECT_TRUE(options.rememberPlace);
+    EXPECT_TRUE(options.rememberPosition);
     EXPECT_TRUE(options.xpLook);
 }
 
@@ -278,7 +278,7 @@ TEST_F(EntryStoreTest, ProgramOptionsReadEachFromItsKey) {
         std::string file;
         std::int32_t columnWidth;
         std::int32_t buttonsPerColumn;
-        bool rememberPlace;
+        bool rememberPosition;
         bool xpLook;
     } cases[] = {
         {"all stored", "[Ansicht]\r\nBBreite=70\r\nBpS=12\r\nPosition=0\r\nXPStyle=0\r\n", 70, 12,
@@ -295,7 +295,7 @@ TEST_F(EntryStoreTest, ProgramOptionsReadEachFromItsKey) {
         const ProgramOptions options = store.programOptions();
         EXPECT_EQ(options.columnWidth, c.columnWidth);
         EXPECT_EQ(options.buttonsPerColumn, c.buttonsPerColumn);
-        EXPECT_EQ(options.rememberPlace, c.rememberPlace);
+        EXPECT_EQ(options.rememberPosition, c.rememberPosition);
         EXPECT_EQ(options.xpLook, c.xpLook);
     }
 }
@@ -304,7 +304,7 @@ TEST_F(EntryStoreTest, ProgramOptionsReadEachFromItsKey) {
 // too; values already stored change in place.
 TEST_F(EntryStoreTest, ProgramOptionsSaveEachToItsKey) {
     const ProgramOptions options{
-        .columnWidth = 70, .buttonsPerColumn = 12, .rememberPlace = false, .xpLook = true};
+        .columnWidth = 70, .buttonsPerColumn = 12, .rememberPosition = false, .xpLook = true};
     const struct {
         const char* name;
         std::string before;

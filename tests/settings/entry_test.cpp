@@ -24,7 +24,7 @@ TEST(EntryKind, IsDecidedByTheExactLink) {
         EXPECT_EQ(&kindOfLink(c.link), c.expected) << c.link.toStdString();
 }
 
-TEST(PlacedEntryCount, StaysBetweenZeroAndTheLimit) {
+TEST(ShownEntryCount, StaysBetweenZeroAndTheLimit) {
     const struct {
         std::int32_t stored;
         int expected;
@@ -39,7 +39,7 @@ TEST(PlacedEntryCount, StaysBetweenZeroAndTheLimit) {
         {INT32_MAX, MaxEntries},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(placedEntryCount(c.stored), c.expected) << c.stored;
+        EXPECT_EQ(shownEntryCount(c.stored), c.expected) << c.stored;
 }
 
 } // namespace

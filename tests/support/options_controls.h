@@ -20,7 +20,7 @@ struct OptionsControls {
     ColorSwatch* colorSwatch;
     NumberSpinBox* columnWidthSpin;
     NumberSpinBox* buttonsPerColumnSpin;
-    QCheckBox* rememberPlaceCheck;
+    QCheckBox* rememberPositionCheck;
     QCheckBox* xpLookCheck;
     LookButton* moveUpButton;
     LookButton* moveDownButton;
@@ -43,7 +43,7 @@ inline OptionsControls controls(const OptionsWindow& window) {
         findControl<ColorSwatch>(window, "colorSwatch"),
         findControl<NumberSpinBox>(window, "columnWidthSpin"),
         findControl<NumberSpinBox>(window, "buttonsPerColumnSpin"),
-        findControl<QCheckBox>(window, "rememberPlaceCheck"),
+        findControl<QCheckBox>(window, "rememberPositionCheck"),
         findControl<QCheckBox>(window, "xpLookCheck"),
         findControl<LookButton>(window, "moveUpButton"),
         findControl<LookButton>(window, "moveDownButton"),
