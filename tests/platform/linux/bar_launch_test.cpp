@@ -200,4 +200,18 @@ TEST(BarLaunch, AButtonKeepsTheLinkItWasMadeWith) {
     EXPECT_EQ(button->toolTip(), "alt.exe /x");
 }
 
+// The tooltip shows the link; what a click opens is kept in the button.
+TEST(BarLaunch, TheTooltipOnlyShowsTheLink) {
+    FakeServices services;
+    services.writeSettings(entryFile("alt.exe /x"));
+    const auto bar = startBar();
+    QAbstractButton* button = onlyShortcut(*bar);
+    ASSERT_TRUE(button);
+    button->setToolTip(QStringLiteral("anders.exe /y"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(services.links.size(), 1u);
+    EXPECT_EQ(services.links[0].file, "alt.exe");
+    EXPECT_EQ(services.links[0].parameters, "/x");
+}
+
 } // namespace
