@@ -4,18 +4,23 @@
 
 namespace entryKinds {
 
-const EntryKind shortcut{QString(), QString(),        QString(),
-                         QString(), RowSpan{-17, 20}, &EntryControls::linkButton};
-// A separator without a caption still shows in the list, as a line.
-const EntryKind separator{QStringLiteral("L_Separator"),
-                          QStringLiteral("======"),
-                          QStringLiteral("Separator"),
-                          QString(),
-                          RowSpan{-15, 16},
-                          &EntryControls::captionPanel};
+const EntryKind shortcut{
+    .rowSpan = RowSpan{-17, 20},
+    .barControl = &EntryControls::linkButton,
+};
+const EntryKind separator{
+    .marker = QStringLiteral("L_Separator"),
+    // A separator without a caption still shows in the list, as a line.
+    .emptyCaption = QStringLiteral("======"),
+    .spokenName = QStringLiteral("Separator"),
+    .rowSpan = RowSpan{-15, 16},
+    .barControl = &EntryControls::captionPanel,
+};
 const EntryKind columnBreak{
-    QStringLiteral("S_Separator"), QString(),    QStringLiteral("Spaltenumbruch"),
-    QStringLiteral("Neue Spalte"), std::nullopt, nullptr};
+    .marker = QStringLiteral("S_Separator"),
+    .spokenName = QStringLiteral("Spaltenumbruch"),
+    .fixedCaption = QStringLiteral("Neue Spalte"),
+};
 
 } // namespace entryKinds
 

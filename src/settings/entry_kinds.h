@@ -34,21 +34,21 @@ protected:
 struct EntryKind {
     // The "Link" that makes an entry of this kind, matched case-sensitively;
     // empty for the kind that every other link makes.
-    QString marker;
+    QString marker{};
     // What the options list shows for an entry of this kind without a
     // caption.
-    QString emptyCaption;
+    QString emptyCaption{};
     // The kind's name to assistive tools; empty where an entry is known by
     // its caption and described by its link.
-    QString spokenName;
+    QString spokenName{};
     // The caption that the kind's own add operation writes whatever is
     // typed; empty where it writes the caption typed.
-    QString fixedCaption;
+    QString fixedCaption{};
     // Where the bar places it in its row; none for an entry that begins a
     // new column instead.
-    std::optional<RowSpan> rowSpan;
+    std::optional<RowSpan> rowSpan{};
     // The bar's control for it; none for an entry that shows no control.
-    QWidget* (EntryControls::*barControl)(const StoredEntry&);
+    QWidget* (EntryControls::*barControl)(const StoredEntry&) = nullptr;
 
     // The entry that the kind's own add operation writes for the caption
     // typed. It carries no colour of its own, so none is written.
