@@ -49,7 +49,7 @@ void writeSettled(const std::string& path, const std::string& bytes) {
 
 // The bar and the options window on a file of state.range(0) entries; each
 // iteration puts the file back, reloads the list, selects row and clicks.
-void clickOnFreshFile(benchmark::State& state, ColorButton* OptionsControls::*button, int row) {
+void clickOnFreshFile(benchmark::State& state, LookButton* OptionsControls::*button, int row) {
     QTemporaryDir dir;
     BenchServices services;
     services.folder = dir.path().toStdString();
@@ -68,7 +68,7 @@ void clickOnFreshFile(benchmark::State& state, ColorButton* OptionsControls::*bu
             if (row >= 0)
                 controls(options).entryList->setCurrentRow(row);
             controls(options).captionEdit->setText(QStringLiteral("Neu"));
-            ColorButton* const clicked = controls(options).*button;
+            LookButton* const clicked = controls(options).*button;
             state.ResumeTiming();
 
             clicked->click();

@@ -97,10 +97,10 @@ void BarStartReads(benchmark::State& state) {
             int count;
             {
                 const IniFile ini(path);
-                count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
+                count = shownEntryCount(ini.readInteger(keys::entryCount, 0));
                 benchmark::DoNotOptimize(ini.readInteger(keys::barWidth, 150));
                 benchmark::DoNotOptimize(ini.readInteger(keys::columnWidth, 50));
-                benchmark::DoNotOptimize(ini.readFlag(keys::rememberPlace, false));
+                benchmark::DoNotOptimize(ini.readFlag(keys::rememberPosition, false));
                 for (int button = 0; button < 3; ++button)
                     benchmark::DoNotOptimize(ini.readFlag(keys::xpLook, true));
             }

@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 
 ProgramWindows::ProgramWindows() : store_(platform::settingsPath) {
-    bar_ = std::make_unique<BarWindow>(store_, [this] { return remembersPlace(); });
+    bar_ = std::make_unique<BarWindow>(store_, [this] { return remembersPosition(); });
     // The compositor places the bar only where the bar stands on the layer
     // shell, in a window with a title bar of the bar's own.
     if (platform::onLayerShell())
@@ -48,8 +48,8 @@ OptionsWindow& ProgramWindows::options() {
 
 // The choice as it stands in the options window, saved or not; the stored
 // one while the window has not been made.
-bool ProgramWindows::remembersPlace() const {
-    return options_ ? options_->remembersPlace() : store_.programOptions().rememberPlace;
+bool ProgramWindows::remembersPosition() const {
+    return options_ ? options_->remembersPosition() : store_.programOptions().rememberPosition;
 }
 
 // Left to the window manager, the options window may open over the bar and
@@ -63,9 +63,10 @@ void ProgramWindows::showOptions() {
         const QRect bar = bar_->outerGeometry();
         const QSize frame = bar.size() - bar_->size();
         const QSize outer = window.size() + frame;
-        const ScreenPoint place = placeBeside({bar.x(), bar.y(), bar.width(), bar.height()},
-                                              {outer.width(), outer.height()}, currentScreens());
-        window.move(place.x, place.y);
+        const ScreenPoint position =
+            positionBeside({bar.x(), bar.y(), bar.width(), bar.height()},
+                           {outer.width(), outer.height()}, currentScreens());
+        window.move(position.x, position.y);
     }
     optionsShownBefore_ = true;
     platform::bringForward(window);

@@ -19,7 +19,7 @@ public:
 
 private:
     void showOptions();
-    bool remembersPlace() const;
+    bool remembersPosition() const;
     void restart();
 
     EntryStore store_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry.h"
+#include "entry_kinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,15 +20,15 @@ struct BarState {
     std::int32_t columnLeft = 0;       // left edge of the current column
 };
 
-// What of the bar window the layout moves: the tops of the fixed buttons
-// "Optionen", "Über..." and "Beenden", and the client size. The fixed buttons are
-// always as wide as the client area.
-struct BarFrame {
+// What of the bar's client area the layout moves: the tops of the fixed
+// buttons "Optionen", "Über..." and "Beenden", and the area's size. The fixed
+// buttons are always as wide as the area.
+struct BarClientArea {
     std::int32_t optionsTop = 2;
     std::int32_t aboutTop = 24;
     std::int32_t quitTop = 46;
-    std::int32_t clientWidth = 150;
-    std::int32_t clientHeight = 68;
+    std::int32_t width = 150;
+    std::int32_t height = 68;
 };
 
 // A placed control in client pixels.
@@ -42,12 +42,13 @@ struct BarRect {
 };
 
 struct BarPlacement {
-    // Where the new control goes; nothing for a column break.
+    // Where the new control goes; nothing for an entry that begins a column.
     std::optional<BarRect> rect;
     BarState state;
-    BarFrame frame;
+    BarClientArea clientArea;
 };
 
 // Places one entry of the given kind at the row that state.nextEntry gives.
 // The caller advances nextEntry afterwards; only the column fields change here.
-BarPlacement placeBarEntry(EntryKind kind, const BarState& state, const BarFrame& frame);
+BarPlacement placeBarEntry(const EntryKind& kind, const BarState& state,
+                           const BarClientArea& clientArea);

@@ -4,7 +4,6 @@
 #include "current_screens.h"
 #include "display.h"
 #include "dropped_entries.h"
-#include "entry.h"
 #include "entry_view.h"
 #include "int32_range.h"
 #include "layer_shell.h"
@@ -13,7 +12,6 @@
 #include "qt_colors.h"
 #include "refusal_report.h"
 #include "screen_fit.h"
-#include "separator_panel.h"
 #include "services.h"
 #include "tool_window.h"
 #include "window_role.h"
@@ -29,8 +27,8 @@
 #include <utility>
 #include <vector>
 
-BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
-    : store_(store), placeRemembered_(std::move(placeRemembered)) {
+BarWindow::BarWindow(EntryStore& store, std::function<bool()> positionRemembered)
+    : store_(store), positionRemembered_(std::move(positionRemembered)) {
     // Before anything about the window can reach a screen reader, which
     // would fix its description.
     describePlainWindowsAsWindows();
@@ -42,24 +40,26 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> placeRemembered)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // The buttons take no drops, so a drop on any of them reaches the bar.
     setAcceptDrops(true);
-    setFixedSize(111, BarFrame{}.clientHeight);
+    setFixedSize(111, BarClientArea{}.height);
     entryView = new EntryView(this);
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
                                     void (BarWindow::*handler)()) {
-        auto* button = new ColorButton(caption, false, this);
+        auto* button = new LookButton(caption, ButtonLook::Classic, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(0, top, 50, 20);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
-    const BarFrame empty;
+    const BarClientArea empty;
     optionsButton = fixedButton("optionsButton", QStringLiteral("Optionen"), empty.optionsTop,
                                 &BarWindow::optionsRequested);
     aboutButton = fixedButton("aboutButton", QStringLiteral("Über..."), empty.aboutTop,
                               &BarWindow::showAbout);
     quitButton = fixedButton("quitButton", QStringLiteral("Beenden"), empty.quitTop,
-                             &BarWindow::savePlaceAndQuit);
+                             &BarWindow::savePositionAndQuit);
+    entryControls_ = std::make_unique<BarEntryControls>(
+        entryView->area(), *quitButton, [this](const QString& link) { openLink(link); });
 }
 
 void BarWindow::load() {
@@ -68,52 +68,53 @@ void BarWindow::load() {
     const std::vector<Screen> screens = currentScreens();
     setFixedWidth(widthOnEveryScreen(settings.barWidth, screens));
     layout_.columnWidth = widthOnEveryScreen(settings.columnWidth, screens);
-    askedPlace_ = settings.place;
-    for (ColorButton* button : {optionsButton, aboutButton, quitButton}) {
-        button->setXpLook(settings.xpLook);
+    askedPosition_ = settings.position;
+    for (LookButton* button : {optionsButton, aboutButton, quitButton}) {
+        button->setLook(settings.xpLook ? ButtonLook::Xp : ButtonLook::Classic);
         button->resize(width(), button->height());
     }
-    frame_ = {optionsButton->y(), aboutButton->y(), quitButton->y(), width(), height()};
+    clientArea_ = {optionsButton->y(), aboutButton->y(), quitButton->y(), width(), height()};
     for (const StoredEntry& entry : settings.entries)
-        placeEntry(entry.text, entry.link, *entry.color);
+        placeEntry(entry);
     // Every new control has asked to be polished. Answered while the bar is
     // hidden, no control asks the bar to lay itself out again; once it is
     // shown, each such request would cost a look through all the requests
     // still waiting, which grows with the square of the entries.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-    fitOnScreen(askedPlace_);
+    fitOnScreen(askedPosition_);
     entryView->showFoot();
 }
 
-// A place stored while another monitor was attached, or at another scale,
+// A position stored while another monitor was attached, or at another scale,
 // and a bar taller than the screen would keep the fixed buttons out of
 // reach, with no way back but a text editor; a window taller than the
 // display's 32,767 pixels would not even stand where it is put. So the bar
 // is never larger than its screen, and its entries scroll where they need
-// more room. Only the window moves; the stored place stays until it is
+// more room. Only the window moves; the stored position stays until it is
 // saved again.
-void BarWindow::fitOnScreen(QPoint place) {
+void BarWindow::fitOnScreen(QPoint position) {
     const QMargins margins = outerMargins();
     const int frameWidth = margins.left() + margins.right();
     const int frameHeight = margins.top() + margins.bottom();
     const ScreenRect fitted = reachableWindow(
-        {place.x(), place.y(), heldToInt32(std::int64_t{frame_.clientWidth} + frameWidth),
-         heldToInt32(std::int64_t{frame_.clientHeight} + frameHeight)},
-        currentScreens(), {EntryStore::defaultPlace().x(), EntryStore::defaultPlace().y()});
+        {position.x(), position.y(), heldToInt32(std::int64_t{clientArea_.width} + frameWidth),
+         heldToInt32(std::int64_t{clientArea_.height} + frameHeight)},
+        currentScreens(), {EntryStore::defaultPosition().x(), EntryStore::defaultPosition().y()});
     const QSize client(std::max(fitted.width - frameWidth, 1),
                        std::max(fitted.height - frameHeight, 1));
     // The rows of the layout that the screen has no room for; the fixed
     // buttons rise by as much to stay at the window's foot.
-    const int hidden = frame_.clientHeight - client.height();
+    const int hidden = clientArea_.height - client.height();
     setFixedSize(client);
-    entryView->setSizes({client.width(), std::max(frame_.optionsTop - hidden, 0)},
-                        {frame_.clientWidth, frame_.optionsTop});
-    optionsButton->setGeometry(0, frame_.optionsTop - hidden, client.width(),
+    entryView->setSizes({client.width(), std::max(clientArea_.optionsTop - hidden, 0)},
+                        {clientArea_.width, clientArea_.optionsTop});
+    optionsButton->setGeometry(0, clientArea_.optionsTop - hidden, client.width(),
                                optionsButton->height());
-    aboutButton->setGeometry(0, frame_.aboutTop - hidden, client.width(), aboutButton->height());
-    quitButton->setGeometry(0, frame_.quitTop - hidden, client.width(), quitButton->height());
-    askedPlace_ = {fitted.left, fitted.top};
-    platform::placeWindow(*window(), askedPlace_);
+    aboutButton->setGeometry(0, clientArea_.aboutTop - hidden, client.width(),
+                             aboutButton->height());
+    quitButton->setGeometry(0, clientArea_.quitTop - hidden, client.width(), quitButton->height());
+    askedPosition_ = {fitted.left, fitted.top};
+    platform::placeWindow(*window(), askedPosition_);
 }
 
 // The room around the client area: the window manager's frame, or, on the
@@ -165,7 +166,7 @@ bool BarWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // A window manager's frame is known only once it has framed the shown bar;
 // its title bar would push the fixed buttons of a bar that just fits below
-// the screen's edge, so the bar is fitted again, once. It is the place the
+// the screen's edge, so the bar is fitted again, once. It is the position the
 // bar asked for that is fitted: until the manager has placed the frame, the
 // bar may be told of a passing one, such as the frame's corner at 0,0, and
 // fitting that would move the bar there.
@@ -173,7 +174,7 @@ void BarWindow::fitInFrame() {
     if (fittedInFrame_ || outerGeometry().size() == size())
         return;
     fittedInFrame_ = true;
-    fitOnScreen(askedPlace_);
+    fitOnScreen(askedPosition_);
     entryView->showFoot();
 }
 
@@ -196,12 +197,12 @@ void BarWindow::showAbout() {
     platform::services().runModal(box);
 }
 
-void BarWindow::savePlaceAndQuit() {
-    // What counts is the choice as it stands now, saved or not. A place the
+void BarWindow::savePositionAndQuit() {
+    // What counts is the choice as it stands now, saved or not. A position the
     // platform cannot tell would overwrite the stored one.
-    if (placeRemembered_() && platformKnowsWindowPlace()) {
-        const OperationResult result = store_.savePlace(outerGeometry().topLeft());
-        // The user asked to quit, and nothing but the place is lost: staying
+    if (positionRemembered_() && platformKnowsWindowPlace()) {
+        const OperationResult result = store_.savePosition(outerGeometry().topLeft());
+        // The user asked to quit, and nothing but the position is lost: staying
         // would leave no way to end the program with its own button.
         if (!result.done())
             platform::services().showError(this, result.writeError);
@@ -210,28 +211,14 @@ void BarWindow::savePlaceAndQuit() {
 }
 
 void BarWindow::showAddedEntry(const QString& caption, const QString& link) {
-    fitAfterAdding(placeEntry(caption, link, buttonFaceColor));
+    fitAfterAdding(placeEntry({caption, link, buttonFaceColor}));
 }
 
-QWidget* BarWindow::placeEntry(const QString& caption, const QString& link, StoredColor color) {
-    const EntryKind kind = entryKind(link);
-    const BarPlacement placed = placeBarEntry(kind, layout_, frame_);
-    QWidget* control = nullptr;
+QWidget* BarWindow::placeEntry(const StoredEntry& entry) {
+    const BarPlacement placed = placeBarEntry(*entry.kind, layout_, clientArea_);
+    QWidget* control = placed.rect ? entryControls_->make(entry) : nullptr;
 
-    if (placed.rect) {
-        QWidget* area = entryView->area();
-        if (kind == EntryKind::Separator) {
-            control = new SeparatorPanel(caption, color, area);
-        } else {
-            auto* button = new ColorButton(caption, quitButton->xpLook(), area);
-            connect(button, &QPushButton::clicked, this, [this, button] { openLink(button); });
-            button->setToolTip(link);
-            // A button without a caption is called by what it opens.
-            if (caption.isEmpty())
-                button->setAccessibleName(link);
-            button->setColor(color);
-            control = button;
-        }
+    if (control) {
         const BarRect& r = *placed.rect;
         control->setGeometry(r.left, r.top, r.width, r.height);
         // A hidden bar shows its controls with itself.
@@ -241,12 +228,12 @@ QWidget* BarWindow::placeEntry(const QString& caption, const QString& link, Stor
 
     layout_ = placed.state;
     ++layout_.nextEntry;
-    frame_ = placed.frame;
+    clientArea_ = placed.clientArea;
     return control;
 }
 
-void BarWindow::openLink(const QAbstractButton* button) {
-    platform::services().openLink(this, splitLink(button->toolTip()));
+void BarWindow::openLink(const QString& link) {
+    platform::services().openLink(this, splitLink(link));
 }
 
 // Whether the dragged items can become entries shows in the pointer.
@@ -284,7 +271,7 @@ void BarWindow::addDropped(const std::vector<StoredEntry>& entries) {
         return;
     const QWidget* lastAdded = nullptr;
     for (const StoredEntry& entry : entries)
-        if (QWidget* control = placeEntry(entry.text, entry.link, buttonFaceColor))
+        if (QWidget* control = placeEntry({entry.text, entry.link, buttonFaceColor}))
             lastAdded = control;
     fitAfterAdding(lastAdded);
     emit entriesAdded();

@@ -1,28 +1,29 @@
 #pragma once
 
+#include "bar_entry_controls.h"
 #include "bar_layout.h"
-#include "color_button.h"
 #include "colors.h"
 #include "entry_store.h"
+#include "look_button.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class EntryView;
-class QAbstractButton;
 
 // The bar: a narrow tool window above all others with a button per entry
 // and the three fixed buttons below them.
 class BarWindow : public QWidget {
     Q_OBJECT
 public:
-    // placeRemembered tells, when "Beenden" is clicked, whether the bar's
-    // place is to be saved.
-    BarWindow(EntryStore& store, std::function<bool()> placeRemembered);
+    // positionRemembered tells, when "Beenden" is clicked, whether the bar's
+    // position is to be saved.
+    BarWindow(EntryStore& store, std::function<bool()> positionRemembered);
 
-    // Builds the bar from the settings file: its size, place, look and a
+    // Builds the bar from the settings file: its size, position, look and a
     // control per stored entry.
     void load();
 
@@ -56,37 +57,38 @@ protected:
 
 private slots:
     void showAbout();
-    void savePlaceAndQuit();
+    void savePositionAndQuit();
 
 private:
     // Places one entry at the next row; the bar follows with fitOnScreen,
     // once for a whole list of entries.
-    QWidget* placeEntry(const QString& caption, const QString& link, StoredColor color);
+    QWidget* placeEntry(const StoredEntry& entry);
     // Sizes the bar to its layout as far as the screen it stands on allows,
-    // with the fixed buttons at its foot, and moves it there from `place`,
+    // with the fixed buttons at its foot, and moves it there from `position`,
     // the outer top left asked for.
-    void fitOnScreen(QPoint place);
+    void fitOnScreen(QPoint position);
     QMargins outerMargins() const;
     // Fits the bar again where it stands, after entries were added, and
     // shows the last of them.
     void fitAfterAdding(const QWidget* lastAdded);
-    void openLink(const QAbstractButton* button);
+    void openLink(const QString& link);
     // Adds entries to the file in one operation and places them.
     void addDropped(const std::vector<StoredEntry>& entries);
-    // Fits the place asked for once the window manager's frame is known.
+    // Fits the position asked for once the window manager's frame is known.
     void fitInFrame();
 
     EntryStore& store_;
-    std::function<bool()> placeRemembered_;
+    std::function<bool()> positionRemembered_;
     BarState layout_;
-    BarFrame frame_;
+    BarClientArea clientArea_;
     // Where the bar asked to stand, which the window manager may not have
     // granted yet.
-    QPoint askedPlace_;
+    QPoint askedPosition_;
     bool fittedInFrame_ = false;
 
     EntryView* entryView;
-    ColorButton* optionsButton;
-    ColorButton* aboutButton;
-    ColorButton* quitButton;
+    LookButton* optionsButton;
+    LookButton* aboutButton;
+    LookButton* quitButton;
+    std::unique_ptr<BarEntryControls> entryControls_;
 };

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QStyle>
 
-SeparatorPanel::SeparatorPanel(const QString& caption, StoredColor color, QWidget* bar)
+SeparatorPanel::SeparatorPanel(const QString& caption, StoredColor color, const QString& spokenName,
+                               QWidget* bar)
     : QLabel(caption, bar), color_(toQColor(color, QApplication::palette(this))) {
-    // To assistive tools it says that it is a separator, and is called so
-    // when it has no caption.
-    setAccessibleDescription(QStringLiteral("Separator"));
+    // Without a caption it is called by what it is.
+    setAccessibleDescription(spokenName);
     if (caption.isEmpty())
-        setAccessibleName(QStringLiteral("Separator"));
+        setAccessibleName(spokenName);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     QFont bold = font();

@@ -11,7 +11,9 @@
 // colour, or on the bar itself when it has none.
 class SeparatorPanel : public QLabel {
 public:
-    SeparatorPanel(const QString& caption, StoredColor color, QWidget* bar);
+    // spokenName says to assistive tools what the panel is.
+    SeparatorPanel(const QString& caption, StoredColor color, const QString& spokenName,
+                   QWidget* bar);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-// Spans on one axis of the screen, computed wide: a stored place may be
+// Spans on one axis of the screen, computed wide: a stored position may be
 // anywhere in the 32-bit range.
 
 // The length that two spans share, 0 when they do not meet.

@@ -26,7 +26,7 @@ std::int64_t within(std::int64_t start, std::int64_t length, Span area) {
 
 } // namespace
 
-ScreenPoint placeBeside(ScreenRect owner, ScreenSize size, const std::vector<Screen>& screens) {
+ScreenPoint positionBeside(ScreenRect owner, ScreenSize size, const std::vector<Screen>& screens) {
     const Span ownerX{owner.left, owner.width};
     const Span ownerY{owner.top, owner.height};
     if (screens.empty())

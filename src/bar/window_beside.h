@@ -17,4 +17,4 @@ struct ScreenSize {
 // the owner's top; else where, within that free area, it covers the least
 // of the owner. It always lies within that free area; where it is larger,
 // its top-left corner does. Without any screen it goes to the owner's right.
-ScreenPoint placeBeside(ScreenRect owner, ScreenSize size, const std::vector<Screen>& screens);
+ScreenPoint positionBeside(ScreenRect owner, ScreenSize size, const std::vector<Screen>& screens);

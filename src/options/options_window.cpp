@@ -1,11 +1,10 @@
 #include "options_window.h"
 
-#include "color_button.h"
 #include "color_swatch.h"
-#include "entry.h"
 #include "entry_list.h"
 #include "file_link.h"
 #include "link_edit.h"
+#include "look_button.h"
 #include "number_spin_box.h"
 #include "selected_index.h"
 #include "services.h"
@@ -43,16 +42,18 @@ public:
 // any width to the screen in any case.
 constexpr int MaxColumnWidth = 10000;
 
+// Gives a new control its object name and its geometry in its parent.
 template <typename Control>
-Control* place(Control* control, const char* name, int left, int top, int width, int height) {
+Control* setUp(Control* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(left, top, width, height);
     return control;
 }
 
-ColorButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                    int width, int height) {
-    return place(new ColorButton(caption, false, parent), name, left, top, width, height);
+LookButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                   int width, int height) {
+    return setUp(new LookButton(caption, ButtonLook::Classic, parent), name, left, top, width,
+                 height);
 }
 
 // Captions keep their place; where the desktop's font is wider than the one
@@ -77,14 +78,14 @@ void fitLargestNumber(NumberSpinBox* field, QLabel* label) {
 
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
               int width, int height) {
-    auto* control = place(new QLabel(caption, parent), name, left, top, width, height);
+    auto* control = setUp(new QLabel(caption, parent), name, left, top, width, height);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return fitCaption(control);
 }
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
                     int width, int height) {
-    return fitCaption(place(new QCheckBox(caption, parent), name, left, top, width, height));
+    return fitCaption(setUp(new QCheckBox(caption, parent), name, left, top, width, height));
 }
 
 // A field for a caption or a link takes a text of any length; the file
@@ -94,30 +95,27 @@ template <typename Field> Field* withoutLengthLimit(Field* field) {
     return field;
 }
 
-// Separators and column breaks look like shortcuts in the list; to
-// assistive tools their names say what kind of entry they are ("Separator:
-// Büro"; a separator without a caption, shown as a line of "=", is called
-// "Separator"), and their descriptions say the kind. A shortcut's
-// description is its link, which tells apart entries of the same caption
-// and names one without any.
-void describeEntry(QListWidgetItem& item, EntryKind kind, const QString& caption,
-                   const QString& link) {
-    const QString kindName = kind == EntryKind::Separator     ? QStringLiteral("Separator")
-                             : kind == EntryKind::ColumnBreak ? QStringLiteral("Spaltenumbruch")
-                                                              : QString();
+// Every kind looks alike in the list; to assistive tools the names of the
+// kinds that have one say what kind of entry it is ("Separator: Büro"; one
+// without a caption is called by the kind alone), and their descriptions say
+// the kind. The others are described by their link, which tells apart
+// entries of the same caption and names one without any.
+void describeEntry(QListWidgetItem& item, const StoredCaption& entry) {
+    const QString& kindName = entry.kind->spokenName;
     if (kindName.isEmpty()) {
-        item.setData(Qt::AccessibleDescriptionRole, link);
+        item.setData(Qt::AccessibleDescriptionRole, entry.link);
         return;
     }
-    item.setData(Qt::AccessibleTextRole,
-                 caption.isEmpty() ? kindName : QStringLiteral("%1: %2").arg(kindName, caption));
+    item.setData(Qt::AccessibleTextRole, entry.text.isEmpty()
+                                             ? kindName
+                                             : QStringLiteral("%1: %2").arg(kindName, entry.text));
     item.setData(Qt::AccessibleDescriptionRole, kindName);
 }
 
 } // namespace
 
-OptionsWindow::OptionsWindow(EntryStore& store, std::function<QPoint()> barPlace)
-    : store_(store), barPlace_(std::move(barPlace)) {
+OptionsWindow::OptionsWindow(EntryStore& store, std::function<QPoint()> barPosition)
+    : store_(store), barPosition_(std::move(barPosition)) {
     // Before anything about the window can reach a screen reader, which
     // would fix its description.
     describePlainWindowsAsWindows();
@@ -133,8 +131,8 @@ OptionsWindow::OptionsWindow(EntryStore& store, std::function<QPoint()> barPlace
 void OptionsWindow::createControls() {
     // Created in tab order: Qt's focus chain follows the order of creation.
     entriesGroup =
-        place(new QGroupBox(QStringLiteral("Buttons"), this), "entriesGroup", 8, 8, 353, 289);
-    entryList = place(new EntryList(entriesGroup), "entryList", 8, 24, 153, 225);
+        setUp(new QGroupBox(QStringLiteral("Buttons"), this), "entriesGroup", 8, 8, 353, 289);
+    entryList = setUp(new EntryList(entriesGroup), "entryList", 8, 24, 153, 225);
     entryList->setAccessibleName(entriesGroup->title());
     entryList->setSelectionMode(QAbstractItemView::SingleSelection);
     entryList->setItemDelegate(new FixedRowDelegate(entryList));
@@ -148,7 +146,7 @@ void OptionsWindow::createControls() {
         button(entriesGroup, "deleteButton", QStringLiteral("&Löschen"), 96, 256, 65, 21);
     addColumnBreakButton = button(entriesGroup, "addColumnBreakButton",
                                   QStringLiteral("&Neue Spalte"), 176, 256, 169, 21);
-    entryGroup = place(new QGroupBox(QStringLiteral("Buttoneigenschaften"), entriesGroup),
+    entryGroup = setUp(new QGroupBox(QStringLiteral("Buttoneigenschaften"), entriesGroup),
                        "entryGroup", 176, 16, 169, 209);
     // Qt would call a group inside a group by the outer one's title.
     entryGroup->setAccessibleName(entryGroup->title());
@@ -157,13 +155,13 @@ void OptionsWindow::createControls() {
     linkLabel = label(entryGroup, "linkLabel", QStringLiteral("Link:"), 8, 68, 23, 13);
     colorLabel = label(entryGroup, "colorLabel", QStringLiteral("Farbe:"), 8, 108, 30, 13);
     captionEdit =
-        withoutLengthLimit(place(new QLineEdit(entryGroup), "captionEdit", 8, 40, 153, 21));
+        withoutLengthLimit(setUp(new QLineEdit(entryGroup), "captionEdit", 8, 40, 153, 21));
     pickFileButton = button(entryGroup, "pickFileButton", QStringLiteral("..."), 136, 84, 25, 21);
     pickFileButton->setAccessibleName(QStringLiteral("Dateiauswahl öffnen"));
-    linkEdit = withoutLengthLimit(place(new LinkEdit(entryGroup), "linkEdit", 8, 84, 121, 21));
+    linkEdit = withoutLengthLimit(setUp(new LinkEdit(entryGroup), "linkEdit", 8, 84, 121, 21));
     resetColorButton =
         button(entryGroup, "resetColorButton", QStringLiteral("&Reset"), 112, 124, 49, 21);
-    colorSwatch = place(new ColorSwatch(entryGroup), "colorSwatch", 8, 124, 65, 21);
+    colorSwatch = setUp(new ColorSwatch(entryGroup), "colorSwatch", 8, 124, 65, 21);
     pickColorButton = button(entryGroup, "pickColorButton", QStringLiteral("..."), 80, 124, 25, 21);
     pickColorButton->setAccessibleName(QStringLiteral("Farbauswahl öffnen"));
     describeColorButton();
@@ -176,7 +174,7 @@ void OptionsWindow::createControls() {
     changeEntryButton = button(entryGroup, "changeEntryButton",
                                QStringLiteral("Gewählten Button än&dern"), 8, 156, 153, 21);
 
-    programOptionsGroup = place(new QGroupBox(QStringLiteral("Programmoptionen"), this),
+    programOptionsGroup = setUp(new QGroupBox(QStringLiteral("Programmoptionen"), this),
                                 "programOptionsGroup", 8, 312, 353, 81);
     columnWidthLabel = label(programOptionsGroup, "columnWidthLabel",
                              QStringLiteral("Spaltenbreite:"), 208, 40, 65, 13);
@@ -184,17 +182,17 @@ void OptionsWindow::createControls() {
                                   QStringLiteral("Buttons pro Spalte:"), 144, 48, 90, 13);
     buttonsPerColumnLabel->setVisible(false);
     columnWidthSpin =
-        place(new NumberSpinBox(50, programOptionsGroup), "columnWidthSpin", 296, 36, 41, 22);
+        setUp(new NumberSpinBox(50, programOptionsGroup), "columnWidthSpin", 296, 36, 41, 22);
     columnWidthSpin->setRange(1, MaxColumnWidth);
     columnWidthSpin->setValue(50);
     fitLargestNumber(columnWidthSpin, columnWidthLabel);
-    rememberPlaceCheck = checkBox(programOptionsGroup, "rememberPlaceCheck",
-                                  QStringLiteral("Fenster&position merken"), 16, 32, 129, 17);
-    rememberPlaceCheck->setChecked(true);
+    rememberPositionCheck = checkBox(programOptionsGroup, "rememberPositionCheck",
+                                     QStringLiteral("Fenster&position merken"), 16, 32, 129, 17);
+    rememberPositionCheck->setChecked(true);
     xpLookCheck = checkBox(programOptionsGroup, "xpLookCheck",
                            QStringLiteral("&Buttons im XP-Design"), 16, 48, 129, 17);
     buttonsPerColumnSpin =
-        place(new NumberSpinBox(1, programOptionsGroup), "buttonsPerColumnSpin", 168, 68, 41, 22);
+        setUp(new NumberSpinBox(1, programOptionsGroup), "buttonsPerColumnSpin", 168, 68, 41, 22);
     buttonsPerColumnSpin->setRange(1, 150);
     buttonsPerColumnSpin->setValue(50);
     fitLargestNumber(buttonsPerColumnSpin, buttonsPerColumnLabel);
@@ -235,7 +233,7 @@ void OptionsWindow::load() {
     platform::reportingErrors(this, [this] {
         const ProgramOptions options = store_.programOptions();
         buttonsPerColumnSpin->setValue(options.buttonsPerColumn);
-        rememberPlaceCheck->setChecked(options.rememberPlace);
+        rememberPositionCheck->setChecked(options.rememberPosition);
         xpLookCheck->setChecked(options.xpLook);
         // Loaded like the other options, so that "&Schließen" writes back
         // the stored width and not a constant.
@@ -246,16 +244,14 @@ void OptionsWindow::load() {
 
 void OptionsWindow::fillList() {
     for (const StoredCaption& entry : store_.captions()) {
-        auto* item = new QListWidgetItem(entry.text.isEmpty() && entry.link == SeparatorLink
-                                             ? QStringLiteral("======")
-                                             : entry.text,
-                                         entryList);
-        describeEntry(*item, entryKind(entry.link), entry.text, entry.link);
+        auto* item = new QListWidgetItem(
+            entry.text.isEmpty() ? entry.kind->emptyCaption : entry.text, entryList);
+        describeEntry(*item, entry);
     }
 }
 
-bool OptionsWindow::remembersPlace() const {
-    return rememberPlaceCheck->isChecked();
+bool OptionsWindow::remembersPosition() const {
+    return rememberPositionCheck->isChecked();
 }
 
 void OptionsWindow::reload(int keyboardAt) {

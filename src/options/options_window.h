@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class ColorButton;
+class LookButton;
 class ColorSwatch;
 class EntryList;
 class LinkEdit;
@@ -25,15 +25,15 @@ class QLineEdit;
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
-    // barPlace tells where the bar stands, for "&Schließen" to save.
-    OptionsWindow(EntryStore& store, std::function<QPoint()> barPlace);
+    // barPosition tells where the bar stands, for "&Schließen" to save.
+    OptionsWindow(EntryStore& store, std::function<QPoint()> barPosition);
 
     // Fills the program options and the list from the settings file.
     void load();
 
-    // Whether "Beenden" is to save the bar's place: the choice as it stands
+    // Whether "Beenden" is to save the bar's position: the choice as it stands
     // now, saved or not.
-    bool remembersPlace() const;
+    bool remembersPosition() const;
 
 public slots:
     // Shows the list as the file now holds it, keeping the selection, the
@@ -76,43 +76,45 @@ private:
     // Places an added entry on the bar and shows the list as the file now
     // holds it; true when the entry was added.
     bool finishAdd(const OperationResult& result, const QString& caption, const QString& link);
-    void moveSelected(int step);
+    void moveSelected(OperationResult (EntryStore::*move)(int number));
+    // Adds the entry that the kind's own button adds.
+    void addOfKind(const EntryKind& kind);
     // The selected entry's number, or 0 when none is selected.
     int selectedEntry() const;
     void selectEntry(int number);
     void clearFields();
 
     EntryStore& store_;
-    std::function<QPoint()> barPlace_;
+    std::function<QPoint()> barPosition_;
     // What the file and colour dialogs offer when they open again.
     QString lastChosenFile_;
     StoredColor lastChosenColor_ = 0;
 
     QGroupBox* entriesGroup;
     EntryList* entryList;
-    ColorButton* moveUpButton;
-    ColorButton* moveDownButton;
-    ColorButton* addSeparatorButton;
-    ColorButton* deleteButton;
-    ColorButton* addColumnBreakButton;
+    LookButton* moveUpButton;
+    LookButton* moveDownButton;
+    LookButton* addSeparatorButton;
+    LookButton* deleteButton;
+    LookButton* addColumnBreakButton;
     QGroupBox* entryGroup;
     QLabel* captionLabel;
     QLabel* linkLabel;
     QLabel* colorLabel;
     QLineEdit* captionEdit;
-    ColorButton* pickFileButton;
+    LookButton* pickFileButton;
     LinkEdit* linkEdit;
-    ColorButton* resetColorButton;
+    LookButton* resetColorButton;
     ColorSwatch* colorSwatch;
-    ColorButton* pickColorButton;
-    ColorButton* addEntryButton;
-    ColorButton* changeEntryButton;
+    LookButton* pickColorButton;
+    LookButton* addEntryButton;
+    LookButton* changeEntryButton;
     QGroupBox* programOptionsGroup;
     QLabel* columnWidthLabel;
     QLabel* buttonsPerColumnLabel;
     NumberSpinBox* columnWidthSpin;
-    QCheckBox* rememberPlaceCheck;
+    QCheckBox* rememberPositionCheck;
     QCheckBox* xpLookCheck;
     NumberSpinBox* buttonsPerColumnSpin;
-    ColorButton* saveAndRestartButton;
+    LookButton* saveAndRestartButton;
 };

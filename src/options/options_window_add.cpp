@@ -1,7 +1,6 @@
 #include "options_window.h"
 
 #include "color_swatch.h"
-#include "entry.h"
 #include "entry_list.h"
 #include "link_edit.h"
 #include "refusal_report.h"
@@ -21,14 +20,19 @@ void OptionsWindow::addEntry() {
         clearFields();
 }
 
-// A separator and a column break leave the fields as they are.
 void OptionsWindow::addSeparator() {
-    const QString caption = captionEdit->text();
-    finishAdd(store_.addSeparator(caption), caption, SeparatorLink);
+    addOfKind(entryKinds::separator);
 }
 
 void OptionsWindow::addColumnBreak() {
-    finishAdd(store_.addColumnBreak(), ColumnBreakText, ColumnBreakLink);
+    addOfKind(entryKinds::columnBreak);
+}
+
+// Leaves the fields as they are.
+void OptionsWindow::addOfKind(const EntryKind& kind) {
+    const QString caption = captionEdit->text();
+    const StoredEntry added = kind.addedEntry(caption);
+    finishAdd(store_.addOfKind(kind, caption), added.text, added.link);
 }
 
 bool OptionsWindow::finishAdd(const OperationResult& result, const QString& caption,

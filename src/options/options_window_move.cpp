@@ -6,18 +6,18 @@
 #include <QLineEdit>
 
 void OptionsWindow::moveSelectedUp() {
-    moveSelected(-1);
+    moveSelected(&EntryStore::moveUp);
 }
 
 void OptionsWindow::moveSelectedDown() {
-    moveSelected(1);
+    moveSelected(&EntryStore::moveDown);
 }
 
 // Shows the list anew with the moved entry selected, or the selected one
 // where the move was refused.
-void OptionsWindow::moveSelected(int step) {
+void OptionsWindow::moveSelected(OperationResult (EntryStore::*move)(int number)) {
     const int selected = selectedEntry();
-    const OperationResult result = step < 0 ? store_.moveUp(selected) : store_.moveDown(selected);
+    const OperationResult result = (store_.*move)(selected);
     reportRefusal(this, result);
     if (result.refusal == Refusal::NothingSelected || result.refusal == Refusal::Unwritable)
         return;

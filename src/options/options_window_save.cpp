@@ -7,12 +7,16 @@
 #include <QCheckBox>
 
 void OptionsWindow::saveAndRestart() {
-    const ProgramOptions options{columnWidthSpin->number(), buttonsPerColumnSpin->number(),
-                                 rememberPlaceCheck->isChecked(), xpLookCheck->isChecked()};
-    // A place the platform cannot tell would overwrite the stored one.
-    const std::optional<QPoint> place =
-        platformKnowsWindowPlace() ? std::optional(barPlace_()) : std::nullopt;
-    const OperationResult result = store_.saveOptions(options, place);
+    const ProgramOptions options{
+        .columnWidth = columnWidthSpin->number(),
+        .buttonsPerColumn = buttonsPerColumnSpin->number(),
+        .rememberPosition = rememberPositionCheck->isChecked(),
+        .xpLook = xpLookCheck->isChecked(),
+    };
+    // A position the platform cannot tell would overwrite the stored one.
+    const std::optional<QPoint> position =
+        platformKnowsWindowPlace() ? std::optional(barPosition_()) : std::nullopt;
+    const OperationResult result = store_.saveOptions(options, position);
     reportRefusal(this, result);
     // The restart comes only after the options are in the file, so that the
     // new instance reads every value; after a refused write, none.

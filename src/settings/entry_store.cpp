@@ -12,7 +12,6 @@ constexpr std::int32_t defaultLeft = 200;
 constexpr std::int32_t defaultTop = 200;
 constexpr std::int32_t defaultBarWidth = 150;
 constexpr std::int32_t defaultColumnWidth = 50;
-constexpr std::int32_t defaultButtonsPerColumn = 50;
 
 // A width of 0 or less would leave the fixed buttons unclickable, with no
 // way back but a text editor, so it counts as missing.
@@ -120,34 +119,31 @@ BarSettings EntryStore::barSettings() const {
     settings.barWidth = widthOr(ini.readInteger(keys::barWidth, defaultBarWidth), defaultBarWidth);
     settings.columnWidth =
         widthOr(ini.readInteger(keys::columnWidth, defaultColumnWidth), defaultColumnWidth);
-    // The bar asks for its stored place only when told to; the options
+    // The bar asks for its stored position only when told to; the options
     // window's check box offers it by default.
-    settings.place = ini.readFlag(keys::rememberPlace, false)
-                         ? QPoint(ini.readInteger(keys::left, defaultLeft),
-                                  ini.readInteger(keys::top, defaultTop))
-                         : QPoint(defaultLeft, defaultTop);
+    settings.position = ini.readFlag(keys::rememberPosition, false)
+                            ? QPoint(ini.readInteger(keys::left, defaultLeft),
+                                     ini.readInteger(keys::top, defaultTop))
+                            : QPoint(defaultLeft, defaultTop);
     settings.xpLook = ini.readFlag(keys::xpLook, true);
-    const int count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
+    const int count = shownEntryCount(ini.readInteger(keys::entryCount, 0));
     settings.entries.reserve(count);
     for (int n = 1; n <= count; ++n)
         settings.entries.push_back(readEntry(ini, n, buttonFaceColor));
     return settings;
 }
 
-QPoint EntryStore::defaultPlace() {
+QPoint EntryStore::defaultPosition() {
     return {defaultLeft, defaultTop};
 }
 
 ProgramOptions EntryStore::programOptions() const {
-    const IniFile ini(settingsPath_());
-    return {widthOr(ini.readInteger(keys::columnWidth, defaultColumnWidth), defaultColumnWidth),
-            ini.readInteger(keys::buttonsPerColumn, defaultButtonsPerColumn),
-            ini.readFlag(keys::rememberPlace, true), ini.readFlag(keys::xpLook, true)};
+    return readProgramOptions(IniFile(settingsPath_()));
 }
 
 std::vector<StoredCaption> EntryStore::captions() const {
     const IniFile ini(settingsPath_());
-    const int count = placedEntryCount(ini.readInteger(keys::entryCount, 0));
+    const int count = shownEntryCount(ini.readInteger(keys::entryCount, 0));
     std::vector<StoredCaption> captions;
     captions.reserve(count);
     for (int n = 1; n <= count; ++n)
@@ -172,14 +168,8 @@ OperationResult EntryStore::addEntries(const std::vector<StoredEntry>& entries) 
     return addAtEnd(entries);
 }
 
-// Separators and column breaks carry no colour of their own, so none is
-// written.
-OperationResult EntryStore::addSeparator(const QString& caption) {
-    return addAtEnd({{caption, SeparatorLink, std::nullopt}});
-}
-
-OperationResult EntryStore::addColumnBreak() {
-    return addAtEnd({{ColumnBreakText, ColumnBreakLink, std::nullopt}});
+OperationResult EntryStore::addOfKind(const EntryKind& kind, const QString& typedCaption) {
+    return addAtEnd({kind.addedEntry(typedCaption)});
 }
 
 OperationResult EntryStore::addAtEnd(const std::vector<StoredEntry>& entries) {
@@ -191,7 +181,7 @@ OperationResult EntryStore::addAtEnd(const std::vector<StoredEntry>& entries) {
         const std::int32_t count = ini.readInteger(keys::entryCount, 0);
         if (auto refusal = beyondList(count))
             return *refusal;
-        return appended(ini, placedEntryCount(count), entries);
+        return appended(ini, shownEntryCount(count), entries);
     });
 }
 
@@ -263,30 +253,24 @@ OperationResult EntryStore::remove(int number) {
 }
 
 OperationResult EntryStore::saveOptions(const ProgramOptions& options,
-                                        std::optional<QPoint> place) {
+                                        std::optional<QPoint> position) {
     return writing([&] {
         IniFile ini(settingsPath_());
-        if (place) {
-            ini.writeInteger(keys::left, place->x());
-            ini.writeInteger(keys::top, place->y());
+        if (position) {
+            ini.writeInteger(keys::left, position->x());
+            ini.writeInteger(keys::top, position->y());
         }
-        // One field is both the bar's width before any column break and the
-        // width of its buttons and columns.
-        ini.writeInteger(keys::barWidth, options.columnWidth);
-        ini.writeInteger(keys::columnWidth, options.columnWidth);
-        ini.writeInteger(keys::buttonsPerColumn, options.buttonsPerColumn);
-        ini.writeFlag(keys::rememberPlace, options.rememberPlace);
-        ini.writeFlag(keys::xpLook, options.xpLook);
+        writeProgramOptions(ini, options);
         ini.commit();
         return doneWith(0);
     });
 }
 
-OperationResult EntryStore::savePlace(QPoint place) {
+OperationResult EntryStore::savePosition(QPoint position) {
     return writing([&] {
         IniFile ini(settingsPath_());
-        ini.writeInteger(keys::left, place.x());
-        ini.writeInteger(keys::top, place.y());
+        ini.writeInteger(keys::left, position.x());
+        ini.writeInteger(keys::top, position.y());
         ini.commit();
         return doneWith(0);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colors.h"
+#include "program_options.h"
 #include "stored_entry.h"
 
 #include <QPoint>
@@ -16,18 +17,10 @@
 struct BarSettings {
     std::int32_t barWidth;
     std::int32_t columnWidth;
-    QPoint place;
+    QPoint position;
     bool xpLook;
     // A missing colour reads as the face colour.
     std::vector<StoredEntry> entries;
-};
-
-// The options as the options window edits them.
-struct ProgramOptions {
-    std::int32_t columnWidth;
-    std::int32_t buttonsPerColumn;
-    bool rememberPlace;
-    bool xpLook;
 };
 
 // Why an operation wrote nothing.
@@ -70,9 +63,9 @@ public:
     // is found from its own file each time.
     explicit EntryStore(std::function<std::string()> settingsPath);
 
-    // Where the bar goes when no place is stored or the stored one is off
+    // Where the bar goes when no position is stored or the stored one is off
     // every screen.
-    static QPoint defaultPlace();
+    static QPoint defaultPosition();
 
     BarSettings barSettings() const;
     ProgramOptions programOptions() const;
@@ -90,16 +83,17 @@ public:
     // when one has no caption or a text that the file would give back cut,
     // or when they do not all fit.
     OperationResult addEntries(const std::vector<StoredEntry>& entries);
-    OperationResult addSeparator(const QString& caption);
-    OperationResult addColumnBreak();
+    // Adds the entry that the kind's own operation makes of the caption
+    // typed, which may be empty.
+    OperationResult addOfKind(const EntryKind& kind, const QString& typedCaption);
     OperationResult change(int number, const StoredEntry& entry);
     OperationResult moveUp(int number);
     OperationResult moveDown(int number);
     OperationResult remove(int number);
 
-    // place is left as stored when the platform cannot tell it.
-    OperationResult saveOptions(const ProgramOptions& options, std::optional<QPoint> place);
-    OperationResult savePlace(QPoint place);
+    // position is left as stored when the platform cannot tell it.
+    OperationResult saveOptions(const ProgramOptions& options, std::optional<QPoint> position);
+    OperationResult savePosition(QPoint position);
 
 private:
     OperationResult addAtEnd(const std::vector<StoredEntry>& entries);

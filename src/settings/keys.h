@@ -15,7 +15,7 @@ inline const Key entryCount{"Buttons", "Anzahl"};
 inline const Key barWidth{"Ansicht", "FBreite"};
 inline const Key columnWidth{"Ansicht", "BBreite"};
 inline const Key buttonsPerColumn{"Ansicht", "BpS"};
-inline const Key rememberPlace{"Ansicht", "Position"};
+inline const Key rememberPosition{"Ansicht", "Position"};
 inline const Key xpLook{"Ansicht", "XPStyle"};
 inline const Key left{"Position", "x"};
 inline const Key top{"Position", "y"};

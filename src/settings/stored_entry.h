@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colors.h"
+#include "entry_kinds.h"
 #include "ini_file.h"
 
 #include <QString>
@@ -13,6 +14,8 @@ struct StoredEntry {
     QString link;
     // Separators and column breaks are written without a colour.
     std::optional<StoredColor> color;
+    // Decided once, from the link the entry is made with.
+    const EntryKind* kind = &kindOfLink(link);
 };
 
 // Entry n: a missing "Text" or "Link" reads as "Leer", a missing "Color" as
@@ -23,6 +26,7 @@ StoredEntry readEntry(const IniFile& ini, int n, StoredColor colorFallback);
 struct StoredCaption {
     QString text;
     QString link;
+    const EntryKind* kind = &kindOfLink(link);
 };
 
 // Entry n's "Text" and "Link", each "Leer" where missing.

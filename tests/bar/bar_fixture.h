@@ -14,14 +14,14 @@
 struct BuiltBar {
     FakeServices fake;
     // What the options window's "Fenster&position merken" would answer.
-    bool placeRemembered = true;
+    bool positionRemembered = true;
     EntryStore store{platform::settingsPath};
     std::unique_ptr<BarWindow> bar;
 
     explicit BuiltBar(const std::optional<std::string>& settings = std::nullopt) {
         if (settings)
             fake.writeSettings(*settings);
-        bar = std::make_unique<BarWindow>(store, [this] { return placeRemembered; });
+        bar = std::make_unique<BarWindow>(store, [this] { return positionRemembered; });
         bar->load();
     }
 

@@ -7,30 +7,30 @@
 
 namespace {
 
-constexpr auto S = EntryKind::Shortcut;
-constexpr auto P = EntryKind::Separator;
-constexpr auto B = EntryKind::ColumnBreak;
+const EntryKind* const S = &entryKinds::shortcut;
+const EntryKind* const P = &entryKinds::separator;
+const EntryKind* const B = &entryKinds::columnBreak;
 
 // Places the kinds in order as the bar's start does, advancing nextEntry
 // after each, and returns every step's result.
-std::vector<BarPlacement> placeAll(const std::vector<EntryKind>& kinds, BarState state,
-                                   BarFrame frame) {
+std::vector<BarPlacement> placeAll(const std::vector<const EntryKind*>& kinds, BarState state,
+                                   BarClientArea clientArea) {
     std::vector<BarPlacement> steps;
-    for (const EntryKind kind : kinds) {
-        steps.push_back(placeBarEntry(kind, state, frame));
+    for (const EntryKind* kind : kinds) {
+        steps.push_back(placeBarEntry(*kind, state, clientArea));
         state = steps.back().state;
-        frame = steps.back().frame;
+        clientArea = steps.back().clientArea;
         ++state.nextEntry;
     }
     return steps;
 }
 
-void expectFrame(const BarFrame& actual, const BarFrame& expected) {
+void expectClientArea(const BarClientArea& actual, const BarClientArea& expected) {
     EXPECT_EQ(actual.optionsTop, expected.optionsTop);
     EXPECT_EQ(actual.aboutTop, expected.aboutTop);
     EXPECT_EQ(actual.quitTop, expected.quitTop);
-    EXPECT_EQ(actual.clientWidth, expected.clientWidth);
-    EXPECT_EQ(actual.clientHeight, expected.clientHeight);
+    EXPECT_EQ(actual.width, expected.width);
+    EXPECT_EQ(actual.height, expected.height);
 }
 
 void expectState(const BarState& actual, const BarState& expected) {
@@ -43,9 +43,9 @@ void expectState(const BarState& actual, const BarState& expected) {
 
 TEST(BarLayout, TwoColumnsPlaceEveryRowAndMoveTheFixedButtons) {
     struct Row {
-        EntryKind kind;
+        const EntryKind* kind;
         std::optional<BarRect> rect;
-        BarFrame after;
+        BarClientArea after;
     };
     const std::vector<Row> rows{
         {S, BarRect{0, 3, 50, 20}, {29, 51, 73, 50, 95}},
@@ -58,15 +58,15 @@ TEST(BarLayout, TwoColumnsPlaceEveryRowAndMoveTheFixedButtons) {
     };
 
     BarState state{1, 50, 1, 0, 0};
-    BarFrame frame{2, 24, 46, 50, 68};
+    BarClientArea clientArea{2, 24, 46, 50, 68};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "entry " << i + 1);
-        const BarPlacement placed = placeBarEntry(rows[i].kind, state, frame);
+        const BarPlacement placed = placeBarEntry(*rows[i].kind, state, clientArea);
         EXPECT_EQ(placed.rect, rows[i].rect);
         EXPECT_EQ(placed.state.nextEntry, state.nextEntry) << "the caller advances it";
-        expectFrame(placed.frame, rows[i].after);
+        expectClientArea(placed.clientArea, rows[i].after);
         state = placed.state;
-        frame = placed.frame;
+        clientArea = placed.clientArea;
         ++state.nextEntry;
     }
     expectState(state, {8, 50, 2, 5, 52});
@@ -77,9 +77,9 @@ TEST(BarLayout, EdgeCases) {
         const char* name;
         std::int32_t buttonWidth;
         std::int32_t clientWidth;
-        std::vector<EntryKind> kinds;
+        std::vector<const EntryKind*> kinds;
         std::vector<std::optional<BarRect>> rects;
-        BarFrame after;
+        BarClientArea after;
         BarState finalState;
     };
     const std::vector<Case> cases{
@@ -146,15 +146,15 @@ TEST(BarLayout, EdgeCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BarState start{1, c.buttonWidth, 1, 0, 0};
-        const BarFrame frame{2, 24, 46, c.clientWidth, 68};
-        const std::vector<BarPlacement> steps = placeAll(c.kinds, start, frame);
+        const BarClientArea clientArea{2, 24, 46, c.clientWidth, 68};
+        const std::vector<BarPlacement> steps = placeAll(c.kinds, start, clientArea);
         ASSERT_EQ(steps.size(), c.rects.size());
         for (std::size_t i = 0; i < steps.size(); ++i)
             EXPECT_EQ(steps[i].rect, c.rects[i]) << "entry " << i + 1;
         BarState last = steps.empty() ? start : steps.back().state;
         if (!steps.empty())
             ++last.nextEntry;
-        expectFrame(steps.empty() ? frame : steps.back().frame, c.after);
+        expectClientArea(steps.empty() ? clientArea : steps.back().clientArea, c.after);
         expectState(last, c.finalState);
     }
 }
@@ -162,15 +162,15 @@ TEST(BarLayout, EdgeCases) {
 TEST(BarLayout, AbsurdWidthsStayInTheIntegerRange) {
     constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
     const BarState wide{1, most, 1, 0, 0};
-    const BarPlacement broken = placeBarEntry(B, wide, BarFrame{});
-    EXPECT_EQ(broken.frame.clientWidth, most);
+    const BarPlacement broken = placeBarEntry(*B, wide, BarClientArea{});
+    EXPECT_EQ(broken.clientArea.width, most);
     EXPECT_EQ(broken.state.columnLeft, most);
 
     const BarState farDown{most, 50, 1, 0, 0};
-    const BarPlacement placed = placeBarEntry(S, farDown, BarFrame{});
+    const BarPlacement placed = placeBarEntry(*S, farDown, BarClientArea{});
     ASSERT_TRUE(placed.rect);
     EXPECT_EQ(placed.rect->top, most);
-    EXPECT_EQ(placed.frame.clientHeight, most);
+    EXPECT_EQ(placed.clientArea.height, most);
 }
 
 } // namespace

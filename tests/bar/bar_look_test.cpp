@@ -70,16 +70,16 @@ TEST(BarLook, StaysAsTheStylesDrewIt) {
         bar.show();
         bar.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
-        const std::vector<ColorButton*> buttons = shortcutButtons(bar);
+        const std::vector<LookButton*> buttons = shortcutButtons(bar);
         const auto shortcut = [&buttons](const char* caption) {
             const auto found = std::find_if(buttons.begin(), buttons.end(), [caption](auto* b) {
                 return b->text() == QString::fromUtf8(caption);
             });
             return found == buttons.end() ? nullptr : *found;
         };
-        ColorButton* const hovered = shortcut("Rot");
-        ColorButton* const held = shortcut("Blau lang");
-        ColorButton* const focused = shortcut("Weiß");
+        LookButton* const hovered = shortcut("Rot");
+        LookButton* const held = shortcut("Blau lang");
+        LookButton* const focused = shortcut("Weiß");
         ASSERT_TRUE(hovered && held && focused);
         hovered->setAttribute(Qt::WA_UnderMouse);
         held->setDown(true);

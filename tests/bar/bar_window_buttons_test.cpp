@@ -51,7 +51,7 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShownBar shown(storedPlace);
-        controls(*shown.options).rememberPlaceCheck->setChecked(c.ticked);
+        controls(*shown.options).rememberPositionCheck->setChecked(c.ticked);
         shown.bar->move(c.place);
         // Where the window system says the frame stands; the offscreen
         // platform keeps a frame's corner off negative coordinates.
@@ -86,14 +86,16 @@ TEST(BarButtons, BeendenFollowsTheStoredChoiceBeforeTheOptionsWindowIsMade) {
 
         EXPECT_FALSE(windows.bar().isVisible());
         const IniFile ini(fake.settingsFile());
-        EXPECT_EQ(ini.readText(keys::left, {}), stored ? QStringLiteral("320") : QStringLiteral("1"));
-        EXPECT_EQ(ini.readText(keys::top, {}), stored ? QStringLiteral("140") : QStringLiteral("2"));
+        EXPECT_EQ(ini.readText(keys::left, {}),
+                  stored ? QStringLiteral("320") : QStringLiteral("1"));
+        EXPECT_EQ(ini.readText(keys::top, {}),
+                  stored ? QStringLiteral("140") : QStringLiteral("2"));
     }
 }
 
 TEST(BarButtons, BeendenUntickedCreatesNoFile) {
     ShownBar shown;
-    controls(*shown.options).rememberPlaceCheck->setChecked(false);
+    controls(*shown.options).rememberPositionCheck->setChecked(false);
     controls(*shown.bar).quitButton->click();
     EXPECT_FALSE(shown.bar->isVisible());
     EXPECT_FALSE(std::filesystem::exists(shown.fake.settingsFile()));
@@ -104,7 +106,7 @@ TEST(BarButtons, BeendenUntickedCreatesNoFile) {
 TEST(BarButtons, ARefusedWriteIsReportedAndTheBarEndsAllTheSame) {
     ShownBar shown(storedPlace);
     shown.fake.makeSettingsReadOnly();
-    controls(*shown.options).rememberPlaceCheck->setChecked(true);
+    controls(*shown.options).rememberPositionCheck->setChecked(true);
     shown.bar->move(320, 140);
     EXPECT_TRUE(endsApplication([&shown] { controls(*shown.bar).quitButton->click(); }));
 
@@ -118,7 +120,7 @@ TEST(BarButtons, ARefusedWriteIsReportedAndTheBarEndsAllTheSame) {
 
 TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
     ShownBar shown(storedPlace);
-    controls(*shown.options).rememberPlaceCheck->setChecked(true);
+    controls(*shown.options).rememberPositionCheck->setChecked(true);
     shown.bar->move(320, 140);
     shown.bar->close();
     EXPECT_FALSE(shown.bar->isVisible());
@@ -127,7 +129,7 @@ TEST(BarButtons, TheCloseBoxClosesWithoutWriting) {
 
 TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
     ShownBar shown;
-    controls(*shown.options).rememberPlaceCheck->setChecked(false);
+    controls(*shown.options).rememberPositionCheck->setChecked(false);
     shown.options->show();
     QTimer::singleShot(0, controls(*shown.bar).quitButton, &QAbstractButton::click);
     // Only a way out should the bar fail to end the loop; it dies with the test.

@@ -46,7 +46,7 @@ protected:
 
     QStringList shortcutsShown() {
         QStringList shown;
-        for (const ColorButton* button : shortcutButtons(bar()))
+        for (const LookButton* button : shortcutButtons(bar()))
             shown << button->text() + " -> " + button->toolTip();
         return shown;
     }

@@ -53,7 +53,7 @@ TEST(BarScroll, TheWheelScrollsTheEntriesWithinTheirReach) {
     bar.show();
     const std::vector<QWidget*> placed = built.placed();
     ASSERT_EQ(placed.size(), 40u);
-    ColorButton* options = controls(bar).optionsButton;
+    LookButton* options = controls(bar).optionsButton;
     const struct {
         const char* name;
         QPoint angle;

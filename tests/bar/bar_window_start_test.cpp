@@ -167,18 +167,18 @@ TEST(BarStart, FromSettingsFiles) {
         const BarWindow& bar = *built.bar;
         EXPECT_EQ(bar.pos(), c.place);
         EXPECT_EQ(bar.size(), c.client);
-        const std::array<ColorButton*, 3> fixed{
-            controls(bar).optionsButton, controls(bar).aboutButton, controls(bar).quitButton};
+        const std::array<LookButton*, 3> fixed{controls(bar).optionsButton,
+                                               controls(bar).aboutButton, controls(bar).quitButton};
         for (std::size_t i = 0; i < fixed.size(); ++i) {
             EXPECT_EQ(fixed[i]->geometry(), QRect(0, c.fixedTops[i], c.client.width(), 20))
                 << fixed[i]->objectName().toStdString();
-            EXPECT_EQ(fixed[i]->xpLook(), c.xp);
+            EXPECT_EQ(fixed[i]->look() == ButtonLook::Xp, c.xp);
         }
         QStringList placed;
         for (const QWidget* control : built.placed()) {
             placed << describe(control);
-            if (const auto* button = qobject_cast<const ColorButton*>(control)) {
-                EXPECT_EQ(button->xpLook(), c.xp)
+            if (const auto* button = qobject_cast<const LookButton*>(control)) {
+                EXPECT_EQ(button->look() == ButtonLook::Xp, c.xp)
                     << "a shortcut copies the look of the quit button";
             }
         }
@@ -242,7 +242,7 @@ TEST(BarStart, WidgetsStandWhereTheLayoutPutsThem) {
     // The next entry goes on in the second column, below F.
     EXPECT_EQ(nextEntryPlace(*built.bar), QRect(52, 43, 50, 20));
 
-    const auto* first = qobject_cast<const ColorButton*>(placed[0]);
+    const auto* first = qobject_cast<const LookButton*>(placed[0]);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->toolTip(), QStringLiteral("C:\\x.exe /min"));
     EXPECT_EQ(first->color(), 255);

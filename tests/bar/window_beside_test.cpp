@@ -60,14 +60,14 @@ TEST(WindowBeside, OpensWhereTheOwnerStaysInReach) {
     };
     for (const BesideCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ScreenPoint place = placeBeside(c.owner, options, c.screens);
+        const ScreenPoint place = positionBeside(c.owner, options, c.screens);
         EXPECT_EQ(place.x, c.expected.x);
         EXPECT_EQ(place.y, c.expected.y);
     }
 }
 
 TEST(WindowBeside, WithoutScreensItOpensToTheRight) {
-    EXPECT_EQ(placeBeside({500, 300, 152, 136}, options, {}), (ScreenPoint{652, 300}));
+    EXPECT_EQ(positionBeside({500, 300, 152, 136}, options, {}), (ScreenPoint{652, 300}));
 }
 
 } // namespace

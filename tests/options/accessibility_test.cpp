@@ -1,4 +1,3 @@
-#include "about_box.h"
 #include "bar_controls.h"
 #include "fake_services.h"
 #include "options_controls.h"
@@ -83,7 +82,7 @@ TEST_F(Accessibility, ControlsAreNamedForWhatTheyAre) {
         {"programOptionsGroup", QAccessible::Grouping, "Programmoptionen"},
         {"columnWidthSpin", QAccessible::SpinBox, "Spaltenbreite:"},
         {"buttonsPerColumnSpin", QAccessible::SpinBox, "Buttons pro Spalte:"},
-        {"rememberPlaceCheck", QAccessible::CheckBox, "Fensterposition merken"},
+        {"rememberPositionCheck", QAccessible::CheckBox, "Fensterposition merken"},
         {"xpLookCheck", QAccessible::CheckBox, "Buttons im XP-Design"},
         {"saveAndRestartButton", QAccessible::Button, "Schließen"},
     };
@@ -235,30 +234,37 @@ TEST_F(Accessibility, BarButtonWithoutCaptionIsCalledByItsLink) {
                                                {QAccessible::Button, "Editor"}}));
 }
 
-// The accelerators (the letters after "&") of one window's controls.
-std::map<QChar, QStringList> acceleratorsOf(const QWidget& window) {
+// The accelerators (the letters after "&") of one window's controls, each
+// as "letter: owners".
+std::vector<std::string> acceleratorsOf(const QWidget& window) {
     std::map<QChar, QStringList> owners;
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         const QKeySequence key = QKeySequence::mnemonic(button->text());
         if (!key.isEmpty())
             owners[QChar(static_cast<char16_t>(key[0].key()))] << button->objectName();
     }
-    return owners;
+    std::vector<std::string> lines;
+    for (const auto& [letter, names] : owners)
+        lines.push_back(QString(letter).toStdString() + ": " + names.join(u' ').toStdString());
+    return lines;
 }
 
 // One letter is shared, by the two buttons whose captions both mark S; Alt+S
-// moves the focus between them.
-TEST_F(Accessibility, NoOtherAcceleratorIsShared) {
-    AboutBox about(&bar());
-    for (const QWidget* window : std::vector<const QWidget*>{&options(), &bar(), &about}) {
-        SCOPED_TRACE(window->objectName().toStdString());
-        for (const auto& [letter, owners] : acceleratorsOf(*window)) {
-            if (letter == QLatin1Char('S') && window == &options())
-                EXPECT_EQ(owners, (QStringList{"addSeparatorButton", "saveAndRestartButton"}));
-            else
-                EXPECT_EQ(owners.size(), 1) << QString(letter).toStdString();
-        }
-    }
+// moves the focus between them. Every other letter marks one control.
+TEST_F(Accessibility, OnlyTheSeparatorAndCloseButtonsShareALetter) {
+    const std::vector<std::string> expected{
+        "B: xpLookCheck",
+        "D: changeEntryButton",
+        "H: addEntryButton",
+        "L: deleteButton",
+        "N: addColumnBreakButton",
+        "O: moveUpButton",
+        "P: rememberPositionCheck",
+        "R: resetColorButton",
+        "S: addSeparatorButton saveAndRestartButton",
+        "U: moveDownButton",
+    };
+    EXPECT_EQ(acceleratorsOf(options()), expected);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
         QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
     }
 
-    void press(const char* button) { findControl<ColorButton>(options(), button)->click(); }
+    void press(const char* button) { findControl<LookButton>(options(), button)->click(); }
 
     FakeServices fake;
     std::optional<ProgramWindows> windows;

@@ -44,7 +44,7 @@ TEST(LineBreaks, ATextOrLinkWithALineBreakIsRefused) {
         controls(options).captionEdit->setText(c.caption);
         controls(options).linkEdit->setText(c.link);
 
-        QTest::mouseClick(findControl<ColorButton>(options, c.button), Qt::LeftButton);
+        QTest::mouseClick(findControl<LookButton>(options, c.button), Qt::LeftButton);
 
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text,

@@ -1,4 +1,5 @@
 #include "bar_controls.h"
+#include "entry.h"
 #include "fake_services.h"
 #include "list_items.h"
 #include "options_controls.h"
@@ -77,7 +78,7 @@ TEST(ListLimit, OperationsThatWouldLoseAnEntryAreRefused) {
         controls(options).linkEdit->setText(QStringLiteral("neu.exe"));
         fake.messages.clear();
 
-        findControl<ColorButton>(options, c.button)->click();
+        findControl<LookButton>(options, c.button)->click();
 
         ASSERT_EQ(fake.messages.size(), 1u);
         EXPECT_EQ(fake.messages[0].text, c.message);

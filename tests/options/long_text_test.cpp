@@ -57,7 +57,7 @@ protected:
             clickRow(*controls(options()).entryList, 0);
         controls(options()).captionEdit->setText(caption);
         controls(options()).linkEdit->setText(link);
-        QTest::mouseClick(findControl<ColorButton>(options(), button), Qt::LeftButton);
+        QTest::mouseClick(findControl<LookButton>(options(), button), Qt::LeftButton);
     }
 
     StoredCaption stored(int n) const { return readCaption(IniFile(fake.settingsFile()), n); }
@@ -113,7 +113,7 @@ TEST_F(LongTexts, TheLongestTextsSurviveAMove) {
         QString storedLink;
     } cases[] = {
         {{"add", "addEntryButton", longestUmlauts, longestFaces}, 3, longestFaces},
-        {{"separator", "addSeparatorButton", longest, QString()}, 3, SeparatorLink},
+        {{"separator", "addSeparatorButton", longest, QString()}, 3, QStringLiteral("L_Separator")},
         {{"change", "changeEntryButton", longestFaces, longestUmlauts}, 1, longestUmlauts},
     };
     for (const auto& c : cases) {

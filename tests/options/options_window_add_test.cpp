@@ -38,7 +38,7 @@ void PrintTo(const Placed& placed, std::ostream* out) {
 std::vector<Placed> barEntries(const BarWindow& bar) {
     std::vector<Placed> entries;
     for (QWidget* child : entryControls(bar)) {
-        if (const auto* button = qobject_cast<ColorButton*>(child))
+        if (const auto* button = qobject_cast<LookButton*>(child))
             entries.push_back({"button:" + button->text() + " -> " + button->toolTip(),
                                button->geometry(), button->color()});
         else if (const auto* panel = qobject_cast<QLabel*>(child))
@@ -176,7 +176,7 @@ TEST_F(EntryOperations, AnAddTakesItsNumberFromTheFileAsItIsThen) {
         controls(options()).linkEdit->setText(QStringLiteral("neu"));
         fake.writeSettings(handEdited);
 
-        click(findControl<ColorButton>(options(), c.button));
+        click(findControl<LookButton>(options(), c.button));
 
         std::string expected = handEdited + crlf(c.added);
         expected.replace(expected.find("Anzahl=3"), 8, "Anzahl=4");
@@ -366,7 +366,7 @@ TEST_F(EntryOperations, RefusedWriteEndsTheOperationAtThatWrite) {
                 std::optional<FileSizeLimit> limit;
                 if (diskFull)
                     limit.emplace(twoShortcuts.size() + 1);
-                click(findControl<ColorButton>(options(), c.button));
+                click(findControl<LookButton>(options(), c.button));
             }
 
             EXPECT_EQ(fake.errors,
@@ -392,8 +392,8 @@ TEST_F(EntryOperations, AltSMovesTheFocusBetweenTheTwoButtonsThatMarkS) {
     start(twoShortcuts);
     options().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&options()));
-    ColorButton* separator = controls(options()).addSeparatorButton;
-    ColorButton* close = controls(options()).saveAndRestartButton;
+    LookButton* separator = controls(options()).addSeparatorButton;
+    LookButton* close = controls(options()).saveAndRestartButton;
     const auto altS = [this] {
         QTest::keyClick(&options(), Qt::Key_S, Qt::AltModifier);
         return QApplication::focusWidget();

@@ -21,7 +21,7 @@ namespace {
 
 QStringList barCaptions(const BarWindow& bar) {
     QStringList captions;
-    for (ColorButton* button : shortcutButtons(bar))
+    for (LookButton* button : shortcutButtons(bar))
         captions << button->text();
     return captions;
 }

@@ -92,7 +92,7 @@ TEST_F(Closing, SavesTheOptionsThenRestartsAndEnds) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(fake.settingsFile());
         start();
-        controls(options()).rememberPlaceCheck->setChecked(c.positionTicked);
+        controls(options()).rememberPositionCheck->setChecked(c.positionTicked);
         controls(options()).xpLookCheck->setChecked(c.xpTicked);
         controls(options()).columnWidthSpin->setValue(c.widthBefore);
         if (c.widthTyped)
@@ -241,7 +241,7 @@ TEST_F(Closing, AddsThenSchliessenWriteTheWholeFile) {
     const auto add = [this](const char* text, const char* link, const char* button) {
         controls(options()).captionEdit->setText(QString::fromUtf8(text));
         controls(options()).linkEdit->setText(QString::fromUtf8(link));
-        findControl<ColorButton>(options(), button)->click();
+        findControl<LookButton>(options(), button)->click();
     };
     fake.nextColor = 0x0000FF;
     controls(options()).pickColorButton->click();

@@ -62,7 +62,7 @@ const ControlRow controlTable[] = {
      {144, 48, 90, 13},
      false},
     {"columnWidthSpin", "programOptionsGroup", "", {296, 36, 41, 22}, true},
-    {"rememberPlaceCheck",
+    {"rememberPositionCheck",
      "programOptionsGroup",
      "Fenster&position merken",
      {16, 32, 129, 17},
@@ -169,7 +169,7 @@ TEST_F(OptionsWindowControls, TabWalksTheControlsInTableOrder) {
         "entryList",      "moveUpButton",         "moveDownButton",  "addSeparatorButton",
         "deleteButton",   "addColumnBreakButton", "captionEdit",     "pickFileButton",
         "linkEdit",       "resetColorButton",     "colorSwatch",     "pickColorButton",
-        "addEntryButton", "changeEntryButton",    "columnWidthSpin", "rememberPlaceCheck",
+        "addEntryButton", "changeEntryButton",    "columnWidthSpin", "rememberPositionCheck",
         "xpLookCheck",    "saveAndRestartButton", "entryList"};
     QStringList visited{focusedControl()};
     for (qsizetype step = 1; step < expected.size(); ++step) {
@@ -275,7 +275,7 @@ TEST_F(OptionsList, FillShowsEntriesAndLoadsOptions) {
         open(c.settings);
         EXPECT_EQ(itemsOf(*controls(*form).entryList), c.items);
         EXPECT_EQ(controls(*form).buttonsPerColumnSpin->value(), c.buttonsPerColumn);
-        EXPECT_EQ(controls(*form).rememberPlaceCheck->isChecked(), c.keepPosition);
+        EXPECT_EQ(controls(*form).rememberPositionCheck->isChecked(), c.keepPosition);
         EXPECT_EQ(controls(*form).xpLookCheck->isChecked(), c.xpLook);
         EXPECT_EQ(controls(*form).columnWidthSpin->value(), c.columnWidth);
         EXPECT_TRUE(fake.errors.empty());
@@ -388,7 +388,7 @@ TEST_F(OptionsList, ReloadFollowsTheFileButKeepsFieldsPanelAndWidth) {
     controls(*form).colorSwatch->setColor(0x00FF00);
     controls(*form).columnWidthSpin->setValue(300);
     controls(*form).buttonsPerColumnSpin->setValue(99);
-    controls(*form).rememberPlaceCheck->setChecked(false);
+    controls(*form).rememberPositionCheck->setChecked(false);
     controls(*form).xpLookCheck->setChecked(false);
     fake.writeSettings("[Buttons]\nAnzahl=1\n[Button_1]\nText=Eins\nLink=a\n"
                        "[Ansicht]\nBpS=20\nBBreite=70\n");
@@ -403,7 +403,7 @@ TEST_F(OptionsList, ReloadFollowsTheFileButKeepsFieldsPanelAndWidth) {
     EXPECT_EQ(controls(*form).colorSwatch->color(), 0x00FF00);
     EXPECT_EQ(controls(*form).columnWidthSpin->value(), 300);
     EXPECT_EQ(controls(*form).buttonsPerColumnSpin->value(), 20);
-    EXPECT_TRUE(controls(*form).rememberPlaceCheck->isChecked());
+    EXPECT_TRUE(controls(*form).rememberPositionCheck->isChecked());
     EXPECT_TRUE(controls(*form).xpLookCheck->isChecked());
 }
 

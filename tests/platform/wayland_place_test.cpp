@@ -64,7 +64,7 @@ TEST(OnWayland, ClosingLeavesTheStoredPlaceAsItIs) {
         // Whatever Qt reports as the bar's place from here on differs from
         // the stored one.
         windows.bar().move(812, 140);
-        controls(windows.options()).rememberPlaceCheck->setChecked(true);
+        controls(windows.options()).rememberPositionCheck->setChecked(true);
 
         EXPECT_TRUE(endsApplication([&] { c.click(windows); }));
 

@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "entry.h"
+#include "entry_kinds.h"
 #include "fake_services.h"
 #include "lettered_entries.h"
 #include "services.h"
@@ -81,9 +82,11 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
     } cases[] = {
         {"add beyond", beyond, [&](EntryStore& s) { return s.add(added); },
          Refusal::FileBeyondList},
-        {"separator beyond", beyond, [](EntryStore& s) { return s.addSeparator({}); },
+        {"separator beyond", beyond,
+         [](EntryStore& s) { return s.addOfKind(entryKinds::separator, {}); },
          Refusal::FileBeyondList},
-        {"column beyond", beyond, [](EntryStore& s) { return s.addColumnBreak(); },
+        {"column beyond", beyond,
+         [](EntryStore& s) { return s.addOfKind(entryKinds::columnBreak, {}); },
          Refusal::FileBeyondList},
         {"up beyond", beyond, [](EntryStore& s) { return s.moveUp(2); }, Refusal::FileBeyondList},
         {"down beyond", beyond, [](EntryStore& s) { return s.moveDown(1); },
@@ -92,8 +95,8 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
          Refusal::FileBeyondList},
         {"add to a full list", full, [&](EntryStore& s) { return s.add(added); },
          Refusal::ListFull},
-        {"column to a full list", full, [](EntryStore& s) { return s.addColumnBreak(); },
-         Refusal::ListFull},
+        {"column to a full list", full,
+         [](EntryStore& s) { return s.addOfKind(entryKinds::columnBreak, {}); }, Refusal::ListFull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +113,8 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
 TEST_F(EntryStoreTest, AddsWriteTheEntryThenTheCount) {
     fake.writeSettings(letteredEntries(1, "A"));
     EXPECT_EQ(store.add({u"Neu"_s, u"/bin/neu"_s, 255}).entry, 2);
-    EXPECT_EQ(store.addSeparator(u"Gruppe"_s).entry, 3);
-    EXPECT_EQ(store.addColumnBreak().entry, 4);
+    EXPECT_EQ(store.addOfKind(entryKinds::separator, u"Gruppe"_s).entry, 3);
+    EXPECT_EQ(store.addOfKind(entryKinds::columnBreak, {}).entry, 4);
     EXPECT_EQ(store.add({QString(), u"leer"_s, 255}).refusal, Refusal::CaptionMissing);
     EXPECT_EQ(store.add({QString(2048, u'x'), u"lang"_s, 255}).refusal, Refusal::TextTooLong);
     EXPECT_EQ(fake.settingsText(), letteredEntries(4, "A") +
@@ -208,7 +211,7 @@ TEST_F(EntryStoreTest, ALineBreakInTextOrLinkIsRefused) {
              return s.add({u"X"_s, u"/bin/x\r"_s, 1});
          }},
         {"separator, CR LF in the caption",
-         [](EntryStore& s) { return s.addSeparator(u"Gruppe\r\nZwei"_s); }},
+         [](EntryStore& s) { return s.addOfKind(entryKinds::separator, u"Gruppe\r\nZwei"_s); }},
         {"change, LF in the link",
          [](EntryStore& s) {
              return s.change(1, {u"X"_s, u"\n/bin/x"_s, 1});
@@ -257,14 +260,67 @@ TEST_F(EntryStoreTest, ReadersTakeTheirOwnDefaults) {
     const BarSettings bar = store.barSettings();
     EXPECT_EQ(bar.barWidth, 150);
     EXPECT_EQ(bar.columnWidth, 50);
-    EXPECT_EQ(bar.place, QPoint(200, 200));
+    EXPECT_EQ(bar.position, QPoint(200, 200));
     EXPECT_TRUE(bar.xpLook);
     EXPECT_TRUE(bar.entries.empty());
     const ProgramOptions options = store.programOptions();
     EXPECT_EQ(options.columnWidth, 50);
     EXPECT_EQ(options.buttonsPerColumn, 50);
-    EXPECT_TRUE(options.rememberPlace);
+    EXPECT_TRUE(options.rememberPosition);
     EXPECT_TRUE(options.xpLook);
+}
+
+// The options window's reading: a width of 0 or less reads as missing, the
+// other number as it stands, a flag as set unless it is 0.
+TEST_F(EntryStoreTest, ProgramOptionsReadEachFromItsKey) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::int32_t columnWidth;
+        std::int32_t buttonsPerColumn;
+        bool rememberPosition;
+        bool xpLook;
+    } cases[] = {
+        {"all stored", "[Ansicht]\r\nBBreite=70\r\nBpS=12\r\nPosition=0\r\nXPStyle=0\r\n", 70, 12,
+         false, false},
+        {"one flag of two", "[Ansicht]\r\nXPStyle=0\r\n", 50, 50, true, false},
+        {"a width of 0 and a negative count", "[Ansicht]\r\nBBreite=0\r\nBpS=-4\r\nPosition=2\r\n",
+         50, -4, true, true},
+        {"the bar's width is not the column width", "[Ansicht]\r\nFBreite=90\r\n", 50, 50, true,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.writeSettings(c.file);
+        const ProgramOptions options = store.programOptions();
+        EXPECT_EQ(options.columnWidth, c.columnWidth);
+        EXPECT_EQ(options.buttonsPerColumn, c.buttonsPerColumn);
+        EXPECT_EQ(options.rememberPosition, c.rememberPosition);
+        EXPECT_EQ(options.xpLook, c.xpLook);
+    }
+}
+
+// Each option lands in its own key, the column width in the bar's width
+// too; values already stored change in place.
+TEST_F(EntryStoreTest, ProgramOptionsSaveEachToItsKey) {
+    const ProgramOptions options{
+        .columnWidth = 70, .buttonsPerColumn = 12, .rememberPosition = false, .xpLook = true};
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"new file", "",
+         "[Ansicht]\r\nFBreite=70\r\nBBreite=70\r\nBpS=12\r\nPosition=0\r\nXPStyle=1\r\n"},
+        {"stored before", "[Ansicht]\r\nXPStyle=0\r\nBpS=3\r\n",
+         "[Ansicht]\r\nXPStyle=1\r\nBpS=12\r\nFBreite=70\r\nBBreite=70\r\nPosition=0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.writeSettings(c.before);
+        EXPECT_TRUE(store.saveOptions(options, std::nullopt).done());
+        EXPECT_EQ(fake.settingsText(), c.after);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "entry.h"
+#include "entry_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,21 @@ namespace {
 TEST(EntryKind, IsDecidedByTheExactLink) {
     const struct {
         QString link;
-        EntryKind expected;
+        const EntryKind* expected;
     } cases[] = {
-        {u"L_Separator"_s, EntryKind::Separator},
-        {u"S_Separator"_s, EntryKind::ColumnBreak},
-        {u"l_separator"_s, EntryKind::Shortcut},
-        {u"S_SEPARATOR"_s, EntryKind::Shortcut},
-        {u" L_Separator"_s, EntryKind::Shortcut},
-        {u"C:\\Windows\\notepad.exe"_s, EntryKind::Shortcut},
-        {QString(), EntryKind::Shortcut},
+        {u"L_Separator"_s, &entryKinds::separator},
+        {u"S_Separator"_s, &entryKinds::columnBreak},
+        {u"l_separator"_s, &entryKinds::shortcut},
+        {u"S_SEPARATOR"_s, &entryKinds::shortcut},
+        {u" L_Separator"_s, &entryKinds::shortcut},
+        {u"C:\\Windows\\notepad.exe"_s, &entryKinds::shortcut},
+        {QString(), &entryKinds::shortcut},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(entryKind(c.link), c.expected) << c.link.toStdString();
+        EXPECT_EQ(&kindOfLink(c.link), c.expected) << c.link.toStdString();
 }
 
-TEST(PlacedEntryCount, StaysBetweenZeroAndTheLimit) {
+TEST(ShownEntryCount, StaysBetweenZeroAndTheLimit) {
     const struct {
         std::int32_t stored;
         int expected;
@@ -38,7 +39,7 @@ TEST(PlacedEntryCount, StaysBetweenZeroAndTheLimit) {
         {INT32_MAX, MaxEntries},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(placedEntryCount(c.stored), c.expected) << c.stored;
+        EXPECT_EQ(shownEntryCount(c.stored), c.expected) << c.stored;
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST(IniFileRead, ReadsAFileWrittenOnWindows) {
     EXPECT_EQ(ini.readText(keys::entryText(3), MissingValue), MissingValue);
     EXPECT_EQ(ini.readInteger(keys::barWidth, 150), 120);
     EXPECT_FALSE(ini.readFlag(keys::xpLook, true));
-    EXPECT_TRUE(ini.readFlag(keys::rememberPlace, false));
+    EXPECT_TRUE(ini.readFlag(keys::rememberPosition, false));
 }
 
 // One access reads one version of the file; the next access sees what

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bar_window.h"
-#include "color_button.h"
 #include "find_control.h"
+#include "look_button.h"
 
 #include <QLabel>
 #include <QString>
@@ -12,15 +12,15 @@
 
 // The bar's fixed buttons, each found by its object name.
 struct BarControls {
-    ColorButton* optionsButton;
-    ColorButton* aboutButton;
-    ColorButton* quitButton;
+    LookButton* optionsButton;
+    LookButton* aboutButton;
+    LookButton* quitButton;
 };
 
 inline BarControls controls(const BarWindow& bar) {
-    return {findControl<ColorButton>(bar, "optionsButton"),
-            findControl<ColorButton>(bar, "aboutButton"),
-            findControl<ColorButton>(bar, "quitButton")};
+    return {findControl<LookButton>(bar, "optionsButton"),
+            findControl<LookButton>(bar, "aboutButton"),
+            findControl<LookButton>(bar, "quitButton")};
 }
 
 // The controls that the entries placed on the bar, in the order they were
@@ -32,10 +32,10 @@ inline std::vector<QWidget*> entryControls(const BarWindow& bar) {
 }
 
 // The bar's shortcut buttons, top to bottom.
-inline std::vector<ColorButton*> shortcutButtons(const BarWindow& bar) {
-    std::vector<ColorButton*> buttons;
+inline std::vector<LookButton*> shortcutButtons(const BarWindow& bar) {
+    std::vector<LookButton*> buttons;
     for (QWidget* control : entryControls(bar))
-        if (auto* button = qobject_cast<ColorButton*>(control))
+        if (auto* button = qobject_cast<LookButton*>(control))
             buttons.push_back(button);
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); });
@@ -51,7 +51,7 @@ inline QRect nextEntryPlace(BarWindow& bar) {
 
 // A placed control as "button:caption" or "separator:caption".
 inline QString describe(const QWidget* control) {
-    if (const auto* button = qobject_cast<const ColorButton*>(control))
+    if (const auto* button = qobject_cast<const LookButton*>(control))
         return QStringLiteral("button:") + button->text();
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return QStringLiteral("separator:") + label->text();

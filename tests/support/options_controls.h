@@ -1,8 +1,8 @@
 #pragma once
 
-#include "color_button.h"
 #include "color_swatch.h"
 #include "find_control.h"
+#include "look_button.h"
 #include "number_spin_box.h"
 #include "options_window.h"
 
@@ -20,19 +20,19 @@ struct OptionsControls {
     ColorSwatch* colorSwatch;
     NumberSpinBox* columnWidthSpin;
     NumberSpinBox* buttonsPerColumnSpin;
-    QCheckBox* rememberPlaceCheck;
+    QCheckBox* rememberPositionCheck;
     QCheckBox* xpLookCheck;
-    ColorButton* moveUpButton;
-    ColorButton* moveDownButton;
-    ColorButton* addSeparatorButton;
-    ColorButton* deleteButton;
-    ColorButton* addColumnBreakButton;
-    ColorButton* pickFileButton;
-    ColorButton* resetColorButton;
-    ColorButton* pickColorButton;
-    ColorButton* addEntryButton;
-    ColorButton* changeEntryButton;
-    ColorButton* saveAndRestartButton;
+    LookButton* moveUpButton;
+    LookButton* moveDownButton;
+    LookButton* addSeparatorButton;
+    LookButton* deleteButton;
+    LookButton* addColumnBreakButton;
+    LookButton* pickFileButton;
+    LookButton* resetColorButton;
+    LookButton* pickColorButton;
+    LookButton* addEntryButton;
+    LookButton* changeEntryButton;
+    LookButton* saveAndRestartButton;
 };
 
 inline OptionsControls controls(const OptionsWindow& window) {
@@ -43,18 +43,18 @@ inline OptionsControls controls(const OptionsWindow& window) {
         findControl<ColorSwatch>(window, "colorSwatch"),
         findControl<NumberSpinBox>(window, "columnWidthSpin"),
         findControl<NumberSpinBox>(window, "buttonsPerColumnSpin"),
-        findControl<QCheckBox>(window, "rememberPlaceCheck"),
+        findControl<QCheckBox>(window, "rememberPositionCheck"),
         findControl<QCheckBox>(window, "xpLookCheck"),
-        findControl<ColorButton>(window, "moveUpButton"),
-        findControl<ColorButton>(window, "moveDownButton"),
-        findControl<ColorButton>(window, "addSeparatorButton"),
-        findControl<ColorButton>(window, "deleteButton"),
-        findControl<ColorButton>(window, "addColumnBreakButton"),
-        findControl<ColorButton>(window, "pickFileButton"),
-        findControl<ColorButton>(window, "resetColorButton"),
-        findControl<ColorButton>(window, "pickColorButton"),
-        findControl<ColorButton>(window, "addEntryButton"),
-        findControl<ColorButton>(window, "changeEntryButton"),
-        findControl<ColorButton>(window, "saveAndRestartButton"),
+        findControl<LookButton>(window, "moveUpButton"),
+        findControl<LookButton>(window, "moveDownButton"),
+        findControl<LookButton>(window, "addSeparatorButton"),
+        findControl<LookButton>(window, "deleteButton"),
+        findControl<LookButton>(window, "addColumnBreakButton"),
+        findControl<LookButton>(window, "pickFileButton"),
+        findControl<LookButton>(window, "resetColorButton"),
+        findControl<LookButton>(window, "pickColorButton"),
+        findControl<LookButton>(window, "addEntryButton"),
+        findControl<LookButton>(window, "changeEntryButton"),
+        findControl<LookButton>(window, "saveAndRestartButton"),
     };
 }

@@ -24,9 +24,7 @@ namespace {
 // way of opening links.
 struct RealLinks : FakeServices {
     platform::DesktopServices desktop;
-    void openLink(QWidget* owner, const LinkParts& link) override {
-        desktop.openLink(owner, link);
-    }
+    void openLink(QWidget* owner, const LinkParts& link) override { desktop.openLink(owner, link); }
 };
 
 // The store holds nothing but where the settings file is found, so one
@@ -41,7 +39,7 @@ std::unique_ptr<BarWindow> startBar() {
 
 // The one shortcut button that the test's file places.
 QAbstractButton* onlyShortcut(const BarWindow& bar) {
-    const std::vector<ColorButton*> buttons = shortcutButtons(bar);
+    const std::vector<LookButton*> buttons = shortcutButtons(bar);
     return buttons.size() == 1 ? buttons.front() : nullptr;
 }
 
@@ -200,6 +198,20 @@ TEST(BarLaunch, AButtonKeepsTheLinkItWasMadeWith) {
     EXPECT_EQ(services.links[0].file, "alt.exe");
     EXPECT_EQ(services.links[0].parameters, "/x");
     EXPECT_EQ(button->toolTip(), "alt.exe /x");
+}
+
+// The tooltip shows the link; what a click opens is kept in the button.
+TEST(BarLaunch, TheTooltipOnlyShowsTheLink) {
+    FakeServices services;
+    services.writeSettings(entryFile("alt.exe /x"));
+    const auto bar = startBar();
+    QAbstractButton* button = onlyShortcut(*bar);
+    ASSERT_TRUE(button);
+    button->setToolTip(QStringLiteral("anders.exe /y"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(services.links.size(), 1u);
+    EXPECT_EQ(services.links[0].file, "alt.exe");
+    EXPECT_EQ(services.links[0].parameters, "/x");
 }
 
 } // namespace

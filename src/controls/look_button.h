@@ -10,17 +10,20 @@ class QStylePainter;
 
 #include <optional>
 
-// A push button that can be drawn in the XP look and in a colour of its own.
-class ColorButton : public QPushButton {
+// How a button is drawn: as the Fusion style draws it, or as the classic
+// Windows style does.
+enum class ButtonLook { Classic, Xp };
+
+// The push button of both windows, drawn in either look and in a colour of
+// its own.
+class LookButton : public QPushButton {
     Q_OBJECT
 public:
     // Given the look at once, a bar's buttons are not restyled after creation.
-    ColorButton(const QString& caption, bool xp, QWidget* parent);
+    LookButton(const QString& caption, ButtonLook look, QWidget* parent);
 
-    // The XP look: on, the button is drawn as the Fusion style draws it;
-    // off, as the classic Windows style does.
-    void setXpLook(bool on);
-    bool xpLook() const { return xpLook_; }
+    void setLook(ButtonLook look);
+    ButtonLook look() const { return look_; }
 
     void setColor(StoredColor color);
     StoredColor color() const { return color_; }
@@ -38,7 +41,7 @@ protected:
 private:
     void drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const;
 
-    bool xpLook_ = false;
+    ButtonLook look_;
     StoredColor color_ = buttonFaceColor;
     std::optional<QColor> ownColor_;
 };

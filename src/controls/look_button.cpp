@@ -1,4 +1,4 @@
-#include "color_button.h"
+#include "look_button.h"
 
 #include "classic_face.h"
 #include "control_image.h"
@@ -18,10 +18,10 @@ namespace {
 // One style object per look for every button of the program: a style of its
 // own per button would cost start-up time and memory on a long bar. They
 // are never freed, as buttons may live until the very end of the program.
-QStyle* lookStyle(bool xp) {
+QStyle* lookStyle(ButtonLook look) {
     static QStyle* const fusion = QStyleFactory::create(QStringLiteral("Fusion"));
     static QStyle* const classic = QStyleFactory::create(QStringLiteral("Windows"));
-    return xp ? fusion : classic;
+    return look == ButtonLook::Xp ? fusion : classic;
 }
 
 bool showsDown(const QStyleOptionButton& option) {
@@ -41,23 +41,23 @@ XpFaceState xpFaceState(const QStyleOptionButton& option) {
 
 } // namespace
 
-ColorButton::ColorButton(const QString& caption, bool xp, QWidget* parent)
-    : QPushButton(parent), xpLook_(xp) {
-    setStyle(lookStyle(xp));
+LookButton::LookButton(const QString& caption, ButtonLook look, QWidget* parent)
+    : QPushButton(parent), look_(look) {
+    setStyle(lookStyle(look));
     // Given here, not to QPushButton, the caption makes accessibility
-    // describe a ColorButton at once, instead of first a QPushButton and
-    // then, once shown, the ColorButton anew: one description per button.
+    // describe a LookButton at once, instead of first a QPushButton and
+    // then, once shown, the LookButton anew: one description per button.
     setText(caption);
 }
 
-void ColorButton::setXpLook(bool on) {
-    if (on == xpLook_)
+void LookButton::setLook(ButtonLook look) {
+    if (look == look_)
         return;
-    xpLook_ = on;
-    setStyle(lookStyle(on));
+    look_ = look;
+    setStyle(lookStyle(look));
 }
 
-void ColorButton::setColor(StoredColor color) {
+void LookButton::setColor(StoredColor color) {
     color_ = color;
     // Desktop colours come from the application's palette, never from a
     // colour that this button was given before.
@@ -71,14 +71,14 @@ void ColorButton::setColor(StoredColor color) {
 }
 
 // The face is drawn here, the caption and the focus frame by the style.
-void ColorButton::paintEvent(QPaintEvent*) {
+void LookButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QColor color = ownColor_.value_or(option.palette.color(QPalette::Button));
     QStylePainter painter(this);
     if (drawsOnWholePixels(*this)) {
         QImage& image = controlImage(*this);
-        if (xpLook_)
+        if (look_ == ButtonLook::Xp)
             drawXpFace(image, color, option.palette, xpFaceState(option));
         else
             image.fill(Qt::transparent);
@@ -88,13 +88,13 @@ void ColorButton::paintEvent(QPaintEvent*) {
         imagePainter.setFont(font());
         imagePainter.setPen(palette().color(foregroundRole()));
         imagePainter.setBackground(palette().brush(backgroundRole()));
-        if (!xpLook_)
+        if (look_ == ButtonLook::Classic)
             drawClassicFace(imagePainter, option.rect, color, option.palette, showsDown(option));
         drawCaption(imagePainter, option);
         imagePainter.end();
         painter.drawImage(QPointF(0, 0), image);
     } else {
-        if (xpLook_) {
+        if (look_ == ButtonLook::Xp) {
             const qreal ratio = devicePixelRatio();
             QImage face(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             face.setDevicePixelRatio(ratio);
@@ -107,7 +107,7 @@ void ColorButton::paintEvent(QPaintEvent*) {
     }
     // The XP look shows the focus in the face's outline, the classic look in
     // a dotted frame, whose dots line up with the window's pixels.
-    if (!xpLook_ && (option.state & QStyle::State_HasFocus)) {
+    if (look_ == ButtonLook::Classic && (option.state & QStyle::State_HasFocus)) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
@@ -115,16 +115,17 @@ void ColorButton::paintEvent(QPaintEvent*) {
     }
 }
 
-void ColorButton::drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const {
+void LookButton::drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const {
     QStyleOptionButton caption = option;
     // The classic look's frame would leave the caption less room than the
     // XP look's: both give it the XP look's, so that a caption that fits
     // in one look fits in the other.
-    caption.rect = lookStyle(true)->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    caption.rect =
+        lookStyle(ButtonLook::Xp)->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.drawControl(QStyle::CE_PushButtonLabel, caption);
 }
 
-void ColorButton::keyPressEvent(QKeyEvent* event) {
+void LookButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (!enter || modifiers != Qt::NoModifier) {

@@ -1,4 +1,4 @@
-#include "color_button.h"
+#include "look_button.h"
 
 #include <QApplication>
 #include <QImage>
@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(ColorButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
+TEST(LookButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
     const QColor face = QApplication::palette().color(QPalette::Button);
     struct Case {
         const char* name;
@@ -30,7 +30,7 @@ TEST(ColorButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ColorButton button(QStringLiteral("A"), false, nullptr);
+        LookButton button(QStringLiteral("A"), ButtonLook::Classic, nullptr);
         button.setColor(c.before);
         button.setColor(c.color);
         EXPECT_EQ(button.color(), c.color);
@@ -38,22 +38,22 @@ TEST(ColorButton, ColourGoesToTheButtonRoleAndDesktopColoursFollowTheDesktop) {
     }
 }
 
-TEST(ColorButton, TheLookSwitchesBetweenTwoSharedStyles) {
-    ColorButton first(QStringLiteral("A"), false, nullptr);
-    ColorButton second(QStringLiteral("B"), true, nullptr);
-    EXPECT_FALSE(first.xpLook());
+TEST(LookButton, TheLookSwitchesBetweenTwoSharedStyles) {
+    LookButton first(QStringLiteral("A"), ButtonLook::Classic, nullptr);
+    LookButton second(QStringLiteral("B"), ButtonLook::Xp, nullptr);
+    EXPECT_EQ(first.look(), ButtonLook::Classic);
     EXPECT_EQ(first.style()->name(), QStringLiteral("windows"));
-    EXPECT_TRUE(second.xpLook());
+    EXPECT_EQ(second.look(), ButtonLook::Xp);
     EXPECT_EQ(second.style()->name(), QStringLiteral("fusion"));
 
-    first.setXpLook(true);
-    second.setXpLook(true);
-    EXPECT_TRUE(first.xpLook());
+    first.setLook(ButtonLook::Xp);
+    second.setLook(ButtonLook::Xp);
+    EXPECT_EQ(first.look(), ButtonLook::Xp);
     EXPECT_EQ(first.style()->name(), QStringLiteral("fusion"));
     EXPECT_EQ(first.style(), second.style());
 
-    first.setXpLook(false);
-    second.setXpLook(false);
+    first.setLook(ButtonLook::Classic);
+    second.setLook(ButtonLook::Classic);
     EXPECT_EQ(first.style()->name(), QStringLiteral("windows"));
     EXPECT_EQ(first.style(), second.style());
 }
@@ -61,19 +61,19 @@ TEST(ColorButton, TheLookSwitchesBetweenTwoSharedStyles) {
 // The face is drawn in the button's colour: plainly in the classic look,
 // and in the XP look as a gradient lightened from it, half way down in the
 // colour that Qt's Fusion style gives a red button there.
-TEST(ColorButton, TheFaceIsDrawnInTheButtonsColour) {
+TEST(LookButton, TheFaceIsDrawnInTheButtonsColour) {
     struct Case {
         const char* name;
-        bool xp;
+        ButtonLook look;
         QColor middle;
     };
     const std::vector<Case> cases{
-        {"classic look", false, QColor(255, 0, 0)},
-        {"XP look", true, QColor(0xFC, 0x71, 0x71)},
+        {"classic look", ButtonLook::Classic, QColor(255, 0, 0)},
+        {"XP look", ButtonLook::Xp, QColor(0xFC, 0x71, 0x71)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ColorButton button(QStringLiteral("A"), c.xp, nullptr);
+        LookButton button(QStringLiteral("A"), c.look, nullptr);
         button.setColor(255);
         button.resize(60, 20);
         EXPECT_EQ(button.grab().toImage().pixelColor(5, 10), c.middle);
@@ -83,9 +83,9 @@ TEST(ColorButton, TheFaceIsDrawnInTheButtonsColour) {
 // The columns from the first to the last that the caption's ink takes in
 // a 50 x 20 button of the given look: where it differs from the same
 // button without a caption.
-std::pair<int, int> captionColumns(const QString& caption, bool xp) {
-    const auto drawn = [xp](const QString& text) {
-        ColorButton button(text, xp, nullptr);
+std::pair<int, int> captionColumns(const QString& caption, ButtonLook look) {
+    const auto drawn = [look](const QString& text) {
+        LookButton button(text, look, nullptr);
         button.resize(50, 20);
         return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
@@ -105,17 +105,17 @@ std::pair<int, int> captionColumns(const QString& caption, bool xp) {
 // The bar's fixed buttons at their default width of 50: a caption that
 // fits in the XP look fits in the classic look too, neither cut on either
 // side.
-TEST(ColorButton, BothLooksGiveTheCaptionTheSameRoom) {
+TEST(LookButton, BothLooksGiveTheCaptionTheSameRoom) {
     for (const char* caption : {"Optionen", "Über...", "Beenden", "Rot", "Ein sehr langer Text"}) {
         SCOPED_TRACE(caption);
-        const auto xp = captionColumns(QString::fromUtf8(caption), true);
-        const auto classic = captionColumns(QString::fromUtf8(caption), false);
+        const auto xp = captionColumns(QString::fromUtf8(caption), ButtonLook::Xp);
+        const auto classic = captionColumns(QString::fromUtf8(caption), ButtonLook::Classic);
         EXPECT_LT(xp.first, xp.second) << "the caption shows";
         EXPECT_EQ(classic, xp);
     }
 }
 
-TEST(ColorButton, EnterAndSpaceClickIt) {
+TEST(LookButton, EnterAndSpaceClickIt) {
     struct Case {
         const char* name;
         Qt::Key key;
@@ -133,15 +133,15 @@ TEST(ColorButton, EnterAndSpaceClickIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ColorButton button(QStringLiteral("A"), false, nullptr);
+        LookButton button(QStringLiteral("A"), ButtonLook::Classic, nullptr);
         QSignalSpy clicked(&button, &QPushButton::clicked);
         QTest::keyClick(&button, c.key, c.modifiers);
         EXPECT_EQ(clicked.count(), c.clicks);
     }
 }
 
-TEST(ColorButton, AHeldEnterClicksOnce) {
-    ColorButton button(QStringLiteral("A"), false, nullptr);
+TEST(LookButton, AHeldEnterClicksOnce) {
+    LookButton button(QStringLiteral("A"), ButtonLook::Classic, nullptr);
     QSignalSpy clicked(&button, &QPushButton::clicked);
     for (const bool repeated : {false, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
