@@ -114,7 +114,7 @@ void BarWindow::fitOnScreen(QPoint position) {
                              aboutButton->height());
     quitButton->setGeometry(0, clientArea_.quitTop - hidden, client.width(), quitButton->height());
     askedPosition_ = {fitted.left, fitted.top};
-    platform::placeWindow(*window(), askedPosition_);
+    platform::moveWindow(*window(), askedPosition_);
 }
 
 // The room around the client area: the window manager's frame, or, on the
@@ -200,7 +200,7 @@ void BarWindow::showAbout() {
 void BarWindow::savePositionAndQuit() {
     // What counts is the choice as it stands now, saved or not. A position the
     // platform cannot tell would overwrite the stored one.
-    if (positionRemembered_() && platformKnowsWindowPlace()) {
+    if (positionRemembered_() && platformKnowsWindowPosition()) {
         const OperationResult result = store_.savePosition(outerGeometry().topLeft());
         // The user asked to quit, and nothing but the position is lost: staying
         // would leave no way to end the program with its own button.

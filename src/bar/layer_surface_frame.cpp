@@ -28,5 +28,5 @@ void LayerSurfaceFrame::startDrag() {
 }
 
 void LayerSurfaceFrame::follow(QPoint distance) {
-    platform::placeWindow(*this, dragOrigin_ + distance);
+    platform::moveWindow(*this, dragOrigin_ + distance);
 }

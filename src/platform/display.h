@@ -7,4 +7,4 @@
 void choosePlatform();
 
 // Whether the platform in use tells where a window stands on the screen.
-bool platformKnowsWindowPlace();
+bool platformKnowsWindowPosition();

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-// The compositor's layer shell, where a bar may ask for its own place on a
+// The compositor's layer shell, where a bar may ask for its own position on a
 // layer above the normal windows. Without it, or in a build without it, the
 // bar is an ordinary top-level window that the window system places.
 namespace platform {
@@ -23,8 +23,8 @@ bool onLayerShell();
 // its screen; call it before the window is first shown.
 void makeLayerSurface(QWidget& window);
 
-// Moves a top-level window so that its frame's top left stands at place.
-void placeWindow(QWidget& window, QPoint place);
+// Moves a top-level window so that its frame's top left stands at position.
+void moveWindow(QWidget& window, QPoint position);
 
 // Where window stands with its frame, as the window system tells it now.
 QRect outerGeometry(const QWidget& window);

@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
     QGuiApplication app(argc, argv);
     std::printf("%s|%s|%s|%d\n", asked.constData(), qPrintable(QGuiApplication::platformName()),
-                qgetenv("QT_QPA_PLATFORM").constData(), platformKnowsWindowPlace() ? 1 : 0);
+                qgetenv("QT_QPA_PLATFORM").constData(), platformKnowsWindowPosition() ? 1 : 0);
 }

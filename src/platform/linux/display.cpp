@@ -35,7 +35,7 @@ void choosePlatform() {
     qAddPreRoutine(forgetPlatformChoice);
 }
 
-bool platformKnowsWindowPlace() {
+bool platformKnowsWindowPosition() {
     // A Wayland client is never told where its window stands; what Qt
     // reports there is not the window's place. On the layer shell the bar
     // itself gives its place.

@@ -16,12 +16,12 @@ namespace platform {
 
 namespace {
 
-// The place a layer surface was given: the compositor never tells it, and
+// The position a layer surface was given: the compositor never tells it, and
 // Qt's idea of the window's position is not where it stands.
-constexpr char placeProperty[] = "lanyxLayerPlace";
+constexpr char positionProperty[] = "lanyxLayerPosition";
 
 LayerShellQt::Window* layerSurfaceOf(const QWidget& window) {
-    if (!window.property(placeProperty).isValid() || !window.windowHandle())
+    if (!window.property(positionProperty).isValid() || !window.windowHandle())
         return nullptr;
     return LayerShellQt::Window::get(window.windowHandle());
 }
@@ -38,8 +38,8 @@ void makeLayerSurface(QWidget& window) {
     surface->setLayer(LayerShellQt::Window::LayerTop);
     surface->setAnchors({LayerShellQt::Window::AnchorTop, LayerShellQt::Window::AnchorLeft});
     // -1 reserves no room and measures the margins from the screen's own
-    // edge, not from the panels', so that they are the place in the
-    // screen's coordinates, as the stored place is.
+    // edge, not from the panels', so that they are the position in the
+    // screen's coordinates, as the stored position is.
     surface->setExclusiveZone(-1);
     surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
     surface->setScope(QStringLiteral("lanyx"));
@@ -50,24 +50,24 @@ void makeLayerSurface(QWidget& window) {
                                       LayerShellQt::Window::KeyboardInteractivityExclusive)
             surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
     });
-    window.setProperty(placeProperty, QPoint());
+    window.setProperty(positionProperty, QPoint());
 }
 
-void placeWindow(QWidget& window, QPoint place) {
+void moveWindow(QWidget& window, QPoint position) {
     LayerShellQt::Window* surface = layerSurfaceOf(window);
     if (!surface) {
-        window.move(place);
+        window.move(position);
         return;
     }
     // The surface is anchored to its screen, which can be chosen only before
-    // it is first shown; later places are taken on that screen.
+    // it is first shown; later positions are taken on that screen.
     if (!window.isVisible()) {
-        if (QScreen* screen = QApplication::screenAt(place))
+        if (QScreen* screen = QApplication::screenAt(position))
             window.windowHandle()->setScreen(screen);
     }
     const QPoint origin = window.windowHandle()->screen()->geometry().topLeft();
-    surface->setMargins({place.x() - origin.x(), place.y() - origin.y(), 0, 0});
-    window.setProperty(placeProperty, place);
+    surface->setMargins({position.x() - origin.x(), position.y() - origin.y(), 0, 0});
+    window.setProperty(positionProperty, position);
     // The compositor takes new margins with the next frame the window draws.
     window.update();
 }
@@ -80,7 +80,7 @@ QRect outerGeometry(const QWidget& window) {
         // the size is asked for now.
         if (window.layout())
             window.layout()->activate();
-        return {window.property(placeProperty).toPoint(), window.size()};
+        return {window.property(positionProperty).toPoint(), window.size()};
     }
     return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
 }

@@ -17,8 +17,8 @@ bool onLayerShell() {
 
 void makeLayerSurface(QWidget&) {}
 
-void placeWindow(QWidget& window, QPoint place) {
-    window.move(place);
+void moveWindow(QWidget& window, QPoint position) {
+    window.move(position);
 }
 
 // QWidget's own frame geometry is refreshed only by a move or a resize, and
