@@ -20,12 +20,20 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMimeData>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// Milliseconds after the first fit in the frame until the second look.
+constexpr int frameSettlingTime = 500;
+
+} // namespace
 
 BarWindow::BarWindow(EntryStore& store, std::function<bool()> positionRemembered)
     : store_(store), positionRemembered_(std::move(positionRemembered)) {
@@ -176,6 +184,10 @@ void BarWindow::fitInFrame() {
     fittedInFrame_ = true;
     fitOnScreen(askedPosition_);
     entryView->showFoot();
+    // On a busy machine the manager may still be settling the frame when the
+    // first fit is made, and the fixed buttons ended below the screen's edge
+    // all the same; a second look, once it has settled, puts them back.
+    QTimer::singleShot(frameSettlingTime, this, [this] { fitOnScreen(askedPosition_); });
 }
 
 void BarWindow::wheelEvent(QWheelEvent* event) {
