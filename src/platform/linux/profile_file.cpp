@@ -1,4 +1,4 @@
-#include "profile.h"
+#include "settings/profile.h"
 
 #include "atomic_replace.h"
 #include "descriptor.h"
