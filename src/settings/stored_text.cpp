@@ -3,5 +3,7 @@
 #include "settings/text_encoding.h"
 
 QString decodeStoredText(std::string_view bytes) {
-    return QString::fromStdString(storedTextInUtf8(bytes));
+    std::string buffer;
+    const std::string_view text = storedTextInUtf8(bytes, buffer);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

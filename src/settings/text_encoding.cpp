@@ -2,8 +2,9 @@
 
 #include "code_page.h"
 
-std::string storedTextInUtf8(std::string_view bytes) {
+std::string_view storedTextInUtf8(std::string_view bytes, std::string& buffer) {
     if (code_page::isValidUtf8(bytes))
-        return std::string(bytes);
-    return code_page::utf8FromWindows1252(bytes);
+        return bytes;
+    buffer = code_page::utf8FromWindows1252(bytes);
+    return buffer;
 }

@@ -14,7 +14,8 @@ struct EncodingCase {
 class StoredTextDecoding : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(StoredTextDecoding, ReadsUtf8OrWindows1252) {
-    EXPECT_EQ(storedTextInUtf8(GetParam().bytes), GetParam().expected);
+    std::string buffer;
+    EXPECT_EQ(storedTextInUtf8(GetParam().bytes, buffer), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ValidUtf8, StoredTextDecoding,
