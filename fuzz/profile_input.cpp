@@ -4,7 +4,7 @@
 #include "ini_integer.h"
 #include "profile_changes.h"
 #include "profile_text.h"
-#include "text_encoding.h"
+#include "settings/stored_text.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "ini_integer.h"
 #include "profile.h"
-#include "text_encoding.h"
+#include "settings/stored_text.h"
 
 #include <cassert>
 #include <exception>

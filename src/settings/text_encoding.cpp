@@ -2,12 +2,9 @@
 
 #include "code_page.h"
 
-QString decodeStoredText(std::string_view bytes) {
+std::string_view storedTextInUtf8(std::string_view bytes, std::string& buffer) {
     if (code_page::isValidUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        text[static_cast<qsizetype>(i)] =
-            QChar(code_page::fromWindows1252(static_cast<unsigned char>(bytes[i])));
-    return text;
+        return bytes;
+    buffer = code_page::utf8FromWindows1252(bytes);
+    return buffer;
 }

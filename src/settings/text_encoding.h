@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
-
+#include <string>
 #include <string_view>
 
-// A stored value as text: UTF-8 where the bytes are valid UTF-8, otherwise
-// Windows-1252, the code page in which Windows keeps German texts.
-QString decodeStoredText(std::string_view bytes);
+// A stored value as UTF-8 text: the bytes themselves where they are valid
+// UTF-8, otherwise their Windows-1252, the code page in which Windows keeps
+// German texts, made UTF-8 in buffer. Most values are UTF-8 already and are
+// not copied.
+std::string_view storedTextInUtf8(std::string_view bytes, std::string& buffer);

@@ -285,6 +285,63 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct CommitCase {
+    const char* name;
+    bool writtenHere;                      // the base came from this process's own write
+    std::optional<std::string> otherWrite; // made between the base and the commit
+    profile::IfChanged ifChanged;
+    bool refused;
+    std::string after;
+};
+
+void PrintTo(const CommitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommitOverTheFile : public testing::TestWithParam<CommitCase> {};
+
+// A commit decides under the lock, on the file as it is then, whether
+// another writer came between: a merge keeps that writer's values, a
+// refusal leaves the file as that writer left it.
+TEST_P(CommitOverTheFile, MergesOrRefusesAnotherWrite) {
+    FakeServices fake;
+    const std::string path = fake.settingsFile();
+    fake.writeSettings("[A]\r\nk=1\r\n");
+    profile::Changes changes(profile::current(path));
+    changes.set("A", "mine", "2");
+    if (GetParam().writtenHere)
+        writeValue(path, "A", "k", "1");
+    if (GetParam().otherWrite)
+        writeFileBytes(path, *GetParam().otherWrite);
+
+    if (GetParam().refused)
+        EXPECT_THROW(profile::commit(path, changes, GetParam().ifChanged),
+                     profile::ChangedSinceRead);
+    else
+        EXPECT_NO_THROW(profile::commit(path, changes, GetParam().ifChanged));
+    EXPECT_EQ(fileBytes(path), GetParam().after);
+    // and the next read sees the file that the commit left
+    EXPECT_EQ(profile::current(path)->fileBytes(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommitOverTheFile,
+    testing::Values(CommitCase{"MergeOverAnotherWrite", false, "[A]\r\nk=99\r\n",
+                               profile::IfChanged::Merge, false, "[A]\r\nk=99\r\nmine=2\r\n"},
+                    CommitCase{"MergeOverAnotherWriteAfterOwnWrite", true, "[A]\r\nk=99\r\n",
+                               profile::IfChanged::Merge, false, "[A]\r\nk=99\r\nmine=2\r\n"},
+                    CommitCase{"RefusalOfAnotherWrite", false, "[A]\r\nk=99\r\n",
+                               profile::IfChanged::Refuse, true, "[A]\r\nk=99\r\n"},
+                    CommitCase{"RefusalOfAnotherWriteAfterOwnWrite", true, "[A]\r\nk=99\r\n",
+                               profile::IfChanged::Refuse, true, "[A]\r\nk=99\r\n"},
+                    CommitCase{"RefusalOfAnotherWriteOfTheSameSize", false, "[A]\r\nk=9\r\n",
+                               profile::IfChanged::Refuse, true, "[A]\r\nk=9\r\n"},
+                    CommitCase{"RefusalWithoutAnotherWrite", false, std::nullopt,
+                               profile::IfChanged::Refuse, false, "[A]\r\nk=1\r\nmine=2\r\n"},
+                    CommitCase{"RefusalWithoutAnotherWriteAfterOwnWrite", true, std::nullopt,
+                               profile::IfChanged::Refuse, false, "[A]\r\nk=1\r\nmine=2\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ProfileRead, MissingFileSectionOrKeyGiveNothing) {
     FakeServices fake;
     const std::string path = fake.settingsFile();

@@ -2,8 +2,8 @@
 
 #include "file_access.h"
 #include "file_paths.h"
-#include "profile.h"
 #include "runtime_folder.h"
+#include "settings/profile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -4,7 +4,7 @@
 #include "code_page.h"
 #include "profile_changes.h"
 #include "profile_text.h"
-#include "text_encoding.h"
+#include "settings/stored_text.h"
 #include "utf16_text.h"
 
 #include <gtest/gtest.h>

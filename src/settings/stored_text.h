@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// A stored value as the text that the program shows and edits.
+QString decodeStoredText(std::string_view bytes);
