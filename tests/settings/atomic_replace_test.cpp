@@ -1,6 +1,8 @@
 #include "profile.h"
 
 #include "fake_services.h"
+#include "file_bytes.h"
+#include "one_key_file.h"
 #include "other_user.h"
 
 #include <QTemporaryDir>
@@ -14,30 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void write(const FakeServices& fake, const std::string& value) {
-    profile::Changes changes;
-    changes.set("A", "k", value);
-    profile::commit(fake.settingsFile(), changes);
-}
-
-std::string fileWith(const std::string& value) {
-    return "[A]\r\nk=" + value + "\r\n";
-}
-
-std::string textOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // What lies at a name in the folder: its kind, and a plain file's bytes.
 std::string whatIsAt(const std::string& path) {
@@ -47,7 +31,7 @@ std::string whatIsAt(const std::string& path) {
     if (fs::is_directory(status))
         return "folder";
     if (fs::is_regular_file(status))
-        return "file " + textOf(path);
+        return "file " + fileBytes(path);
     return "nothing";
 }
 
@@ -99,17 +83,17 @@ TEST(AtomicReplace, NothingMadeBeforehandAtANewFilesNameStopsAWrite) {
             settings = shared + "/lanyx.Ini";
             fs::create_symlink(settings, fake.settingsFile());
         }
-        fake.writeSettings(fileWith("1"));
+        fake.writeSettings(fileWithKeyK("1"));
         const std::string at = settings + ".tmp";
         ASSERT_EQ(c.inSharedFolder ? runAsOtherUser(*other, [&] { return c.make(at, bait); })
                                    : c.make(at, bait),
                   0);
         const std::string before = whatIsAt(at);
 
-        write(fake, "2");
-        EXPECT_EQ(textOf(settings), fileWith("2"));
+        writeKeyK(fake, "2");
+        EXPECT_EQ(fileBytes(settings), fileWithKeyK("2"));
         EXPECT_EQ(whatIsAt(at), before);
-        EXPECT_EQ(textOf(bait), "unberührt");
+        EXPECT_EQ(fileBytes(bait), "unberührt");
         EXPECT_TRUE(fs::is_symlink(fake.settingsFile()) == c.inSharedFolder);
     }
 }
@@ -129,7 +113,7 @@ TEST(AtomicReplace, AWriteRemovesTheNewFilesThatEndedWritersLeft) {
     ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
     const std::string settings = shared + "/lanyx.Ini";
     fs::create_symlink(settings, fake.settingsFile());
-    fake.writeSettings(fileWith("1"));
+    fake.writeSettings(fileWithKeyK("1"));
     const struct {
         const char* name;
         bool ours;
@@ -153,8 +137,8 @@ TEST(AtomicReplace, AWriteRemovesTheNewFilesThatEndedWritersLeft) {
         ASSERT_EQ(l.ours ? make() : runAsOtherUser(*other, make), 0) << l.name;
     }
 
-    write(fake, "2");
-    EXPECT_EQ(textOf(settings), fileWith("2"));
+    writeKeyK(fake, "2");
+    EXPECT_EQ(fileBytes(settings), fileWithKeyK("2"));
     for (const auto& l : leftovers)
         EXPECT_EQ(fs::exists(fs::symlink_status(shared + "/" + l.name)), !l.removed) << l.name;
     std::vector<std::string> names;

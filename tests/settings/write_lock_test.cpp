@@ -1,6 +1,7 @@
 #include "profile.h"
 
 #include "fake_services.h"
+#include "one_key_file.h"
 #include "other_user.h"
 #include "runtime_folder_env.h"
 
@@ -24,16 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write(const FakeServices& fake, const std::string& value) {
-    profile::Changes changes;
-    changes.set("A", "k", value);
-    profile::commit(fake.settingsFile(), changes);
-}
-
-std::string fileWith(const std::string& value) {
-    return "[A]\r\nk=" + value + "\r\n";
-}
-
 // The lock files in folder.
 std::vector<std::string> lockFilesIn(const std::string& folder) {
     std::vector<std::string> files;
@@ -56,8 +47,8 @@ TEST(WriteLock, AWriteWaitsForAnotherWriterAMomentAtMost) {
         if (!env.ready())
             GTEST_SKIP() << "needs root to make or hide the user's runtime folder";
         FakeServices fake;
-        fake.writeSettings(fileWith("1"));
-        write(fake, "2");
+        fake.writeSettings(fileWithKeyK("1"));
+        writeKeyK(fake, "2");
         // The lock file, open to this user alone, lies in the runtime folder;
         // without one there is none.
         const std::vector<std::string> lockFiles = lockFilesIn(env.path());
@@ -70,12 +61,12 @@ TEST(WriteLock, AWriteWaitsForAnotherWriterAMomentAtMost) {
         const int other = open(runtimeFolder ? lockFiles[0].c_str() : fake.programDir().c_str(),
                                O_RDONLY | O_CLOEXEC);
         ASSERT_EQ(flock(other, LOCK_EX), 0);
-        EXPECT_THROW(write(fake, "3"), profile::WriteRefused);
-        EXPECT_EQ(fake.settingsText(), fileWith("2"));
+        EXPECT_THROW(writeKeyK(fake, "3"), profile::WriteRefused);
+        EXPECT_EQ(fake.settingsText(), fileWithKeyK("2"));
         close(other);
 
-        write(fake, "4");
-        EXPECT_EQ(fake.settingsText(), fileWith("4"));
+        writeKeyK(fake, "4");
+        EXPECT_EQ(fake.settingsText(), fileWithKeyK("4"));
     }
 }
 
@@ -93,7 +84,7 @@ TEST(WriteLock, AnotherUserHoldsUpNoWrite) {
         if (!env.ready())
             GTEST_SKIP() << "needs root to make or hide the user's runtime folder";
         FakeServices fake;
-        fake.writeSettings(fileWith("1"));
+        fake.writeSettings(fileWithKeyK("1"));
         ASSERT_EQ(chmod(fake.programDir().c_str(), 0755), 0);
         OtherUserProcess holder(*other, [&] {
             const int folder = open(fake.programDir().c_str(), O_RDONLY | O_DIRECTORY);
@@ -104,11 +95,11 @@ TEST(WriteLock, AnotherUserHoldsUpNoWrite) {
         ASSERT_TRUE(holder.ready());
 
         if (runtimeFolder) {
-            write(fake, "2");
-            EXPECT_EQ(fake.settingsText(), fileWith("2"));
+            writeKeyK(fake, "2");
+            EXPECT_EQ(fake.settingsText(), fileWithKeyK("2"));
         } else {
-            EXPECT_THROW(write(fake, "2"), profile::WriteRefused);
-            EXPECT_EQ(fake.settingsText(), fileWith("1"));
+            EXPECT_THROW(writeKeyK(fake, "2"), profile::WriteRefused);
+            EXPECT_EQ(fake.settingsText(), fileWithKeyK("1"));
         }
     }
 }
@@ -138,7 +129,7 @@ TEST(WriteLock, WritersOfEveryEnvironmentLoseNoWrite) {
         const std::optional<std::string> runtimeDirs[] = {env.path(), std::nullopt,
                                                           another.path().toStdString()};
         FakeServices fake;
-        fake.writeSettings(fileWith("1"));
+        fake.writeSettings(fileWithKeyK("1"));
         std::vector<pid_t> writers;
         for (int writer = 0; writer < 3; ++writer) {
             const pid_t child = fork();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "fake_services.h"
+#include "profile.h"
+
+#include <string>
+
+// Writes value to key "k" of section "A" of the test's settings file, as
+// one commit.
+inline void writeKeyK(const FakeServices& fake, const std::string& value) {
+    profile::Changes changes;
+    changes.set("A", "k", value);
+    profile::commit(fake.settingsFile(), changes);
+}
+
+// The file that holds nothing but key "k" of section "A" with value.
+inline std::string fileWithKeyK(const std::string& value) {
+    return "[A]\r\nk=" + value + "\r\n";
+}
