@@ -14,6 +14,8 @@
 // top-level windows are children of the root.
 //
 // usage: bar_gap NAME LIMIT-MS
+#include "x_window_look.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -30,59 +32,14 @@
 
 namespace {
 
+using x_window_look::owned;
+using x_window_look::showsMoreThanOneColour;
+using x_window_look::windowName;
+
 using Clock = std::chrono::steady_clock;
 
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T> Reply<T> owned(T* reply) {
-    return Reply<T>(reply, &std::free);
-}
-
-std::string windowName(xcb_connection_t* connection, xcb_window_t window) {
-    const auto reply =
-        owned(xcb_get_property_reply(connection,
-                                     xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME,
-                                                      XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                                     nullptr));
-    if (!reply)
-        return {};
-    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                       xcb_get_property_value_length(reply.get()));
-}
-
-// Whether the part of the window on the screen shows more than one colour:
-// a painted bar does, a cleared background does not.
-bool showsMoreThanOneColour(xcb_connection_t* connection, const xcb_screen_t& screen,
-                            xcb_window_t window) {
-    const auto geometry =
-        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    const auto place = owned(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, window, screen.root, 0, 0), nullptr));
-    if (!geometry || !place)
-        return false;
-    const int left = std::max(0, -place->dst_x);
-    const int top = std::max(0, -place->dst_y);
-    const int right = std::min<int>(geometry->width, screen.width_in_pixels - place->dst_x);
-    const int bottom = std::min<int>(geometry->height, screen.height_in_pixels - place->dst_y);
-    if (right <= left || bottom <= top)
-        return false;
-    const auto image =
-        owned(xcb_get_image_reply(connection,
-                                  xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left,
-                                                top, right - left, bottom - top, ~0u),
-                                  nullptr));
-    if (!image)
-        return false;
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
-    const int count = xcb_get_image_data_length(image.get()) / 4;
-    for (int i = 1; i < count; ++i)
-        if ((pixels[i] & 0xFFFFFF) != (pixels[0] & 0xFFFFFF))
-            return true;
-    return false;
 }
 
 // The mapped children of the root that carry the name.
