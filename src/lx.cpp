@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
 
     ProgramWindows windows;
-    platform::activateAsStarted(windows.bar());
+    platform::activateAsStarted(windows.bar().windowHandle());
     // An old bar that started this one after "&Schließen" stays until then.
     afterFirstPaint(windows.bar(), platform::barPainted);
     platform::answerLaterStarts([&windows](const std::vector<std::string>& startupIds) {

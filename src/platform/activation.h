@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-class QWidget;
+class QWindow;
 
 namespace platform {
 
@@ -18,10 +18,10 @@ namespace platform {
 // object is created, which reads the id too.
 void takeStartActivation();
 
-// Asks for window, just shown, to get the keyboard as of the click that
-// started the program; when the start was handed no click, asks that the
-// window not be marked as wanting attention.
-void activateAsStarted(QWidget& window);
+// Asks for window, just shown (where it has a native window yet), to get the keyboard as of the
+// click that started the program; when the start was handed no click, asks that the window not be
+// marked as wanting attention.
+void activateAsStarted(QWindow* window);
 
 // The environment for a program that the bar starts on the user's click,
 // at once, handing that click over to it.

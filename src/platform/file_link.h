@@ -8,4 +8,8 @@ namespace platform {
 // dialog gives it, written as this system's link rules read it.
 QString linkToFile(const QString& path);
 
+// The link that opens the file at path with parameter as its one parameter,
+// whatever blanks or quotes the parameter holds.
+QString linkToFileWith(const QString& path, const QString& parameter);
+
 } // namespace platform

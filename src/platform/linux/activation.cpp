@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QWidget>
 #include <QWindow>
 
 #include <optional>
@@ -49,18 +48,17 @@ void takeStartActivation() {
     qAddPreRoutine(forgetStartActivation);
 }
 
-void activateAsStarted(QWidget& window) {
+void activateAsStarted(QWindow* window) {
     xcb_connection_t* connection = x11::connection();
-    QWindow* handle = window.windowHandle();
-    if (!connection || !handle)
+    if (!connection || !window)
         return;
-    const auto id = static_cast<xcb_window_t>(handle->winId());
+    const auto id = static_cast<xcb_window_t>(window->winId());
     // A window manager gives no kind of tool window the keyboard on its own
     // when it maps it, and GNOME's marks one that it maps over the window
     // with the keyboard as wanting attention, a mark that stays. A window
     // that stays above all others needs no such call; started on a click,
     // it takes the keyboard, which ends the call too.
-    whenExposed(*handle, [connection, id] {
+    whenExposed(*window, [connection, id] {
         if (startClickTime())
             x11::requestActivation(connection, id, x11::Asker::Program, *startClickTime());
         else

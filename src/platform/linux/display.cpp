@@ -2,7 +2,7 @@
 
 #include "layer_shell.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,12 +33,4 @@ void choosePlatform() {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }
     qAddPreRoutine(forgetPlatformChoice);
-}
-
-bool platformKnowsWindowPosition() {
-    // A Wayland client is never told where its window stands; what Qt
-    // reports there is not the window's place. On the layer shell the bar
-    // itself gives its place.
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-           platform::onLayerShell();
 }

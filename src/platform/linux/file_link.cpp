@@ -11,4 +11,9 @@ QString linkToFile(const QString& path) {
     return QString::fromStdString(launch::escapeWord(path.toStdString()));
 }
 
+QString linkToFileWith(const QString& path, const QString& parameter) {
+    return linkToFile(path) + u' ' +
+           QString::fromStdString(launch::escapeWord(parameter.toStdString()));
+}
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "launch.h"
 
+#include "launch_messages.h"
 #include "shell_words.h"
 
 #include <cstdlib>
@@ -109,15 +110,6 @@ Plan decide(const std::string& target, std::vector<std::string> arguments,
     return {Plan::Action::NotFound, target, {}, {}};
 }
 
-QString quoted(const std::string& text) {
-    return QStringLiteral("„%1“").arg(QString::fromStdString(text));
-}
-
-QString notStarted(const std::string& program, const std::string& reason) {
-    return QStringLiteral("%1 konnte nicht gestartet werden: %2")
-        .arg(quoted(program), QString::fromStdString(reason));
-}
-
 } // namespace
 
 Surroundings systemSurroundings() {
@@ -149,38 +141,34 @@ Plan planLaunch(const LinkParts& link, const Surroundings& surroundings) {
 void openLink(const LinkParts& link, const Surroundings& surroundings, const Starters& starters,
               const std::function<void(const QString&)>& report) {
     const Plan plan = planLaunch(link, surroundings);
-    const QString target = quoted(plan.target);
     switch (plan.action) {
     case Plan::Action::Start:
         if (const auto failure = starters.start(plan.program, plan.arguments))
-            report(notStarted(plan.program, *failure));
+            report(platform::programNotStarted(plan.program, *failure));
         return;
     case Plan::Action::StartEntry:
         if (const auto failure = starters.startEntry(plan.program, plan.arguments)) {
             if (failure->unreadable)
-                report(
-                    QStringLiteral("Der Desktop-Eintrag %1 fehlt oder kann nicht gelesen werden.")
-                        .arg(target));
+                report(platform::entryUnreadable(plan.target));
             else
-                report(QStringLiteral("Der Desktop-Eintrag %1 konnte nicht gestartet werden: %2")
-                           .arg(target, QString::fromStdString(failure->reason)));
+                report(platform::entryNotStarted(plan.target, failure->reason));
         }
         return;
     case Plan::Action::Open:
-        if (const auto failure = starters.open(plan.program, plan.arguments, [report, target] {
-                report(QStringLiteral("Das Ziel %1 konnte nicht geöffnet werden.").arg(target));
-            }))
-            report(notStarted(plan.program, *failure));
+        if (const auto failure =
+                starters.open(plan.program, plan.arguments, [report, target = plan.target] {
+                    report(platform::targetNotOpened(target));
+                }))
+            report(platform::programNotStarted(plan.program, *failure));
         return;
     case Plan::Action::NotFound:
-        report(QStringLiteral("Das Ziel %1 wurde nicht gefunden.").arg(target));
+        report(platform::targetNotFound(plan.target));
         return;
     case Plan::Action::NoOpener:
-        report(QStringLiteral("%1 kann nicht geöffnet werden, denn das Programm %2 fehlt.")
-                   .arg(target, quoted(opener)));
+        report(platform::openerMissing(plan.target, opener));
         return;
     case Plan::Action::OpenQuote:
-        report(QStringLiteral("In %1 fehlt ein schließendes Anführungszeichen.").arg(target));
+        report(platform::quoteNotClosed(plan.target));
         return;
     }
 }

@@ -2,8 +2,7 @@
 
 #include "x11.h"
 
-#include <QEvent>
-#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -42,23 +41,10 @@ void addSkipStates(xcb_window_t window) {
                         static_cast<std::uint32_t>(states.size()), states.data());
 }
 
-// Qt sends a window its show event before it maps it; a manager drops the
-// states of a window that is hidden, so they go on at every showing.
-class SkipOnShow : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            addSkipStates(static_cast<xcb_window_t>(static_cast<QWidget*>(watched)->winId()));
-        return false;
-    }
-};
-
 } // namespace
 
-void keepOffTaskbar(QWidget& window) {
-    window.installEventFilter(new SkipOnShow(&window));
+void markOffTaskbar(QWindow& window) {
+    addSkipStates(static_cast<xcb_window_t>(window.winId()));
 }
 
 } // namespace platform

@@ -1,9 +1,6 @@
 #include "drop_plan.h"
 
-#include "desktop_entry_name.h"
 #include "file_link.h"
-#include "launch.h"
-#include "shell_words.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,8 +37,7 @@ std::optional<DroppedEntry> entryFor(const QUrl& url, const DropSurroundings& su
             return std::nullopt;
         const QString host = url.host();
         return DroppedEntry{host.isEmpty() ? address : host,
-                            linkToFile(*surroundings.opener) + u' ' +
-                                QString::fromStdString(launch::escapeWord(address.toStdString()))};
+                            linkToFileWith(*surroundings.opener, address)};
     }
     // One letter before the ":" is a drive of Windows, not a scheme. Any
     // other address with a "/" names a place that only the desktop can
@@ -49,14 +45,6 @@ std::optional<DroppedEntry> entryFor(const QUrl& url, const DropSurroundings& su
     if (scheme.size() < 2 || address.contains(u'/'))
         return std::nullopt;
     return DroppedEntry{address, address};
-}
-
-// The opener found along the program search path, as a full path.
-std::optional<QString> systemOpener() {
-    const auto found = launch::findOpener(launch::systemSurroundings());
-    if (!found)
-        return std::nullopt;
-    return QFileInfo(QString::fromStdString(*found)).absoluteFilePath();
 }
 
 } // namespace
@@ -75,10 +63,6 @@ std::optional<std::vector<DroppedEntry>> planDrop(const QMimeData& data,
         entries.push_back(std::move(*entry));
     }
     return entries;
-}
-
-std::optional<std::vector<DroppedEntry>> droppedEntries(const QMimeData& data) {
-    return planDrop(data, {systemOpener(), desktopEntryName});
 }
 
 } // namespace platform

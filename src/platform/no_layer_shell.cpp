@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <QWindow>
 
-// Built where the layer shell's Qt binding is missing: every window is an
-// ordinary one.
+// Built where the system has no layer shell or its Qt binding is missing:
+// every window is an ordinary one.
 namespace platform {
 
 bool compositorOffersLayerShell() {

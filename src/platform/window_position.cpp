@@ -1,0 +1,13 @@
+#include "display.h"
+
+#include "layer_shell.h"
+
+#include <QGuiApplication>
+
+bool platformKnowsWindowPosition() {
+    // A Wayland client is never told where its window stands; what Qt
+    // reports there is not the window's place. On the layer shell the bar
+    // itself gives its place.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+           platform::onLayerShell();
+}
