@@ -16,7 +16,7 @@
 // manager, where a program's top-level windows are children of the root.
 //
 // usage: wait_painted NAME PROGRAM [ARGUMENT...]
-#include "x_window_look.h"
+#include "x_window_watch.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -39,9 +39,10 @@
 
 namespace {
 
-using x_window_look::owned;
-using x_window_look::showsMoreThanOneColour;
-using x_window_look::windowName;
+using x_window_watch::owned;
+using x_window_watch::showsMoreThanOneColour;
+using x_window_watch::watchRoot;
+using x_window_watch::windowName;
 
 using Clock = std::chrono::steady_clock;
 
@@ -94,24 +95,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string wanted = argv[1];
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "no X display\n");
+    xcb_connection_t* connection = watchRoot();
+    if (!connection)
         return 2;
-    }
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
-    if (!damage || !damage->present) {
-        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
-        return 2;
-    }
-    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
-                                             nullptr));
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_window_t root = screen.root;
-    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
-    // A round trip: the server watches the root before the program starts.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    const std::uint8_t damageEvents =
+        xcb_get_extension_data(connection, &xcb_damage_id)->first_event;
 
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
@@ -140,7 +129,7 @@ int main(int argc, char** argv) {
                     mapMs = msSince(start);
                     shown = mapped->window;
                 }
-            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && shown != XCB_NONE) {
+            } else if (type == damageEvents + XCB_DAMAGE_NOTIFY && shown != XCB_NONE) {
                 const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
                 const double at = msSince(start);
                 const double cpu = processorMs(child);

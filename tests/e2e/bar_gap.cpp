@@ -14,7 +14,7 @@
 // top-level windows are children of the root.
 //
 // usage: bar_gap NAME LIMIT-MS
-#include "x_window_look.h"
+#include "x_window_watch.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -32,9 +32,10 @@
 
 namespace {
 
-using x_window_look::owned;
-using x_window_look::showsMoreThanOneColour;
-using x_window_look::windowName;
+using x_window_watch::owned;
+using x_window_watch::showsMoreThanOneColour;
+using x_window_watch::watchRoot;
+using x_window_watch::windowName;
 
 using Clock = std::chrono::steady_clock;
 
@@ -70,25 +71,15 @@ int main(int argc, char** argv) {
     }
     const std::string wanted = argv[1];
     const double limitMs = std::atof(argv[2]);
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "no X display\n");
+    xcb_connection_t* connection = watchRoot();
+    if (!connection)
         return 2;
-    }
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
-    if (!damage || !damage->present) {
-        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
-        return 2;
-    }
-    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
-                                             nullptr));
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const std::uint8_t damageEvents =
+        xcb_get_extension_data(connection, &xcb_damage_id)->first_event;
     const xcb_window_t root = screen.root;
-    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
     // The old bars are read after the server watches the root, so that
     // none goes unseen in between.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     // The old bars that are still shown. A new bar may get the id of one
     // that has gone.
     std::set<xcb_window_t> old = shownWithName(connection, root, wanted);
@@ -126,7 +117,7 @@ int main(int argc, char** argv) {
                 shown.erase(unmapped->window);
                 unpainted.erase(unmapped->window);
                 old.erase(unmapped->window);
-            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            } else if (type == damageEvents + XCB_DAMAGE_NOTIFY) {
                 const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
                 if (unpainted.contains(damaged->drawable) &&
                     showsMoreThanOneColour(connection, screen, damaged->drawable)) {

@@ -1,16 +1,43 @@
 #pragma once
 
-// What a window on an X display shows, for the programs that watch the bar
-// paint: its name, and whether it shows more than one colour.
+// Watching windows on an X display, for the programs that watch the bar
+// appear and paint: the connection, a window's name, and whether it shows
+// more than one colour.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-namespace x_window_look {
+namespace x_window_watch {
+
+// A connection to the display, whose server has the DAMAGE extension and
+// tells of every window mapped or unmapped on the root from now on;
+// nullptr, after a line on the error output, where there is none.
+inline xcb_connection_t* watchRoot() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "no X display\n");
+        return nullptr;
+    }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return nullptr;
+    }
+    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1),
+                                             nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
+    // A round trip: the server watches the root before anything else happens.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return connection;
+}
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -62,4 +89,4 @@ inline bool showsMoreThanOneColour(xcb_connection_t* connection, const xcb_scree
     return false;
 }
 
-} // namespace x_window_look
+} // namespace x_window_watch
