@@ -1,8 +1,8 @@
 // Time from a notch of the mouse wheel over a bar taller than the screen to
 // the bar painted anew, scrolling up and down in turn, on bars of one
 // column.
-#include "bar_window.h"
-#include "desktop_services.h"
+#include "bar/bar_window.h"
+#include "platform/linux/desktop_services.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // and 10,000 entries: the reads of the bar's start, and the one access each
 // of deleting the first entry, moving an entry and adding one.
 
-#include "colors.h"
-#include "entry.h"
-#include "ini_file.h"
-#include "keys.h"
+#include "settings/colors.h"
+#include "settings/entry.h"
+#include "settings/ini_file.h"
+#include "settings/keys.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 #include "profile_input.h"
 
-#include "code_page.h"
-#include "ini_integer.h"
-#include "profile_changes.h"
-#include "profile_text.h"
+#include "settings/code_page.h"
+#include "settings/ini_integer.h"
+#include "settings/profile_changes.h"
+#include "settings/profile_text.h"
 #include "settings/stored_text.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
-#include "activation.h"
 #include "application_start.h"
-#include "bring_to_front.h"
-#include "display.h"
 #include "first_paint.h"
-#include "instance_claim.h"
+#include "platform/activation.h"
+#include "platform/bring_to_front.h"
+#include "platform/display.h"
+#include "platform/instance_claim.h"
+#include "platform/services.h"
 #include "program_windows.h"
 #include "qt_translations.h"
-#include "services.h"
 
 #include <QApplication>
 #include <QFont>

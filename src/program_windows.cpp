@@ -1,13 +1,13 @@
 #include "program_windows.h"
 
-#include "bring_to_front.h"
-#include "current_screens.h"
-#include "display.h"
-#include "instance_claim.h"
-#include "layer_shell.h"
-#include "services.h"
-#include "taskbar_states.h"
-#include "window_beside.h"
+#include "bar/current_screens.h"
+#include "bar/window_beside.h"
+#include "platform/bring_to_front.h"
+#include "platform/display.h"
+#include "platform/instance_claim.h"
+#include "platform/layer_shell.h"
+#include "platform/services.h"
+#include "platform/taskbar_states.h"
 
 #include <QCoreApplication>
 

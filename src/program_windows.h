@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bar_window.h"
-#include "entry_store.h"
-#include "layer_surface_frame.h"
-#include "options_window.h"
+#include "bar/bar_window.h"
+#include "bar/layer_surface_frame.h"
+#include "options/options_window.h"
+#include "settings/entry_store.h"
 
 #include <memory>
 

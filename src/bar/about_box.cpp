@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "bar/about_box.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

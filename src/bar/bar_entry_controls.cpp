@@ -1,8 +1,8 @@
-#include "bar_entry_controls.h"
+#include "bar/bar_entry_controls.h"
 
-#include "link_button.h"
-#include "separator_panel.h"
-#include "stored_entry.h"
+#include "bar/link_button.h"
+#include "bar/separator_panel.h"
+#include "settings/stored_entry.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry_kinds.h"
+#include "settings/entry_kinds.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ class LookButton;
 
 // Makes the controls of the bar's entries on the area that shows them,
 // each as its kind asks.
-class BarEntryControls : public EntryControls {
+class BarEntryControls final : public EntryControls {
 public:
     // New buttons take the look of lookModel; a click opens the button's
     // link through openLink.

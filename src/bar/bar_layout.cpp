@@ -1,6 +1,6 @@
-#include "bar_layout.h"
+#include "bar/bar_layout.h"
 
-#include "int32_range.h"
+#include "bar/int32_range.h"
 
 namespace {
 

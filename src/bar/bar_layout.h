@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry_kinds.h"
+#include "settings/entry_kinds.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "bar_entry_controls.h"
-#include "bar_layout.h"
-#include "colors.h"
-#include "entry_store.h"
-#include "look_button.h"
+#include "bar/bar_entry_controls.h"
+#include "bar/bar_layout.h"
+#include "controls/look_button.h"
+#include "settings/colors.h"
+#include "settings/entry_store.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "current_screens.h"
+#include "bar/current_screens.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "entry_view.h"
+#include "bar/entry_view.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "layer_surface_frame.h"
+#include "bar/layer_surface_frame.h"
 
-#include "layer_shell.h"
-#include "title_bar.h"
+#include "controls/title_bar.h"
+#include "platform/layer_shell.h"
 
 #include <QVBoxLayout>
 

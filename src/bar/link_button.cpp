@@ -1,4 +1,4 @@
-#include "link_button.h"
+#include "bar/link_button.h"
 
 LinkButton::LinkButton(const QString& caption, const QString& link, ButtonLook look,
                        QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "look_button.h"
+#include "controls/look_button.h"
 
 // A shortcut's button on the bar. It keeps the link it was made with and
 // opens that when clicked; the tooltip only shows it.

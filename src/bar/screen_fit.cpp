@@ -1,7 +1,7 @@
-#include "screen_fit.h"
+#include "bar/screen_fit.h"
 
-#include "int32_range.h"
-#include "spans.h"
+#include "bar/int32_range.h"
+#include "bar/spans.h"
 
 #include <algorithm>
 

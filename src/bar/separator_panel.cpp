@@ -1,7 +1,7 @@
-#include "separator_panel.h"
+#include "bar/separator_panel.h"
 
-#include "control_image.h"
-#include "qt_colors.h"
+#include "controls/control_image.h"
+#include "platform/qt_colors.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colors.h"
+#include "settings/colors.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "window_beside.h"
+#include "bar/window_beside.h"
 
-#include "int32_range.h"
-#include "spans.h"
+#include "bar/int32_range.h"
+#include "bar/spans.h"
 
 #include <array>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_fit.h"
+#include "bar/screen_fit.h"
 
 #include <cstdint>
 #include <vector>

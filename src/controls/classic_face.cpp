@@ -1,4 +1,4 @@
-#include "classic_face.h"
+#include "controls/classic_face.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

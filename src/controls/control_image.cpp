@@ -1,4 +1,4 @@
-#include "control_image.h"
+#include "controls/control_image.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "look_button.h"
+#include "controls/look_button.h"
 
-#include "classic_face.h"
-#include "control_image.h"
-#include "qt_colors.h"
-#include "xp_face.h"
+#include "controls/classic_face.h"
+#include "controls/control_image.h"
+#include "controls/xp_face.h"
+#include "platform/qt_colors.h"
 
 #include <QApplication>
 #include <QImage>

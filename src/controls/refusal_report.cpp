@@ -1,8 +1,8 @@
-#include "refusal_report.h"
+#include "controls/refusal_report.h"
 
-#include "entry.h"
-#include "ini_file.h"
-#include "services.h"
+#include "platform/services.h"
+#include "settings/entry.h"
+#include "settings/ini_file.h"
 
 #include <QLocale>
 

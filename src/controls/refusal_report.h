@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry_store.h"
+#include "settings/entry_store.h"
 
 class QWidget;
 

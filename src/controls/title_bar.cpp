@@ -1,4 +1,4 @@
-#include "title_bar.h"
+#include "controls/title_bar.h"
 
 #include <QMouseEvent>
 #include <QPainter>

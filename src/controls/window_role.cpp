@@ -1,4 +1,4 @@
-#include "window_role.h"
+#include "controls/window_role.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

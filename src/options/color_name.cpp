@@ -1,6 +1,6 @@
-#include "color_name.h"
+#include "options/color_name.h"
 
-#include "qt_colors.h"
+#include "platform/qt_colors.h"
 
 QString colorName(StoredColor color, const QPalette& palette) {
     if (color == buttonFaceColor)

@@ -1,7 +1,7 @@
-#include "color_swatch.h"
+#include "options/color_swatch.h"
 
-#include "color_name.h"
-#include "qt_colors.h"
+#include "options/color_name.h"
+#include "platform/qt_colors.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

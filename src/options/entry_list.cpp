@@ -1,4 +1,4 @@
-#include "entry_list.h"
+#include "options/entry_list.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>

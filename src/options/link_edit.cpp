@@ -1,7 +1,7 @@
-#include "link_edit.h"
+#include "options/link_edit.h"
 
-#include "dropped_entries.h"
-#include "link_drop.h"
+#include "controls/link_drop.h"
+#include "platform/dropped_entries.h"
 
 #include <QMimeData>
 

@@ -1,6 +1,7 @@
-#include "number_spin_box.h"
+#include "options/number_spin_box.h"
 
-NumberSpinBox::NumberSpinBox(int fallback, QWidget* parent) : QSpinBox(parent), fallback_(fallback) {}
+NumberSpinBox::NumberSpinBox(int fallback, QWidget* parent)
+    : QSpinBox(parent), fallback_(fallback) {}
 
 int NumberSpinBox::number() const {
     bool whole = false;

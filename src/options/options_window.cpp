@@ -1,15 +1,15 @@
-#include "options_window.h"
+#include "options/options_window.h"
 
-#include "color_swatch.h"
-#include "entry_list.h"
-#include "file_link.h"
-#include "link_edit.h"
-#include "look_button.h"
-#include "number_spin_box.h"
-#include "selected_index.h"
-#include "services.h"
-#include "tool_window.h"
-#include "window_role.h"
+#include "controls/look_button.h"
+#include "controls/tool_window.h"
+#include "controls/window_role.h"
+#include "options/color_swatch.h"
+#include "options/entry_list.h"
+#include "options/link_edit.h"
+#include "options/number_spin_box.h"
+#include "options/selected_index.h"
+#include "platform/file_link.h"
+#include "platform/services.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colors.h"
-#include "entry_store.h"
+#include "settings/colors.h"
+#include "settings/entry_store.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "options_window.h"
+#include "options/options_window.h"
 
-#include "color_swatch.h"
-#include "entry_list.h"
-#include "link_edit.h"
-#include "refusal_report.h"
+#include "controls/refusal_report.h"
+#include "options/color_swatch.h"
+#include "options/entry_list.h"
+#include "options/link_edit.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,7 +1,7 @@
-#include "options_window.h"
+#include "options/options_window.h"
 
-#include "entry_list.h"
-#include "refusal_report.h"
+#include "controls/refusal_report.h"
+#include "options/entry_list.h"
 
 #include <QLineEdit>
 

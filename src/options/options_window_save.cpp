@@ -1,8 +1,8 @@
-#include "options_window.h"
+#include "options/options_window.h"
 
-#include "display.h"
-#include "number_spin_box.h"
-#include "refusal_report.h"
+#include "controls/refusal_report.h"
+#include "options/number_spin_box.h"
+#include "platform/display.h"
 
 #include <QCheckBox>
 

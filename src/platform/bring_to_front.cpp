@@ -1,7 +1,7 @@
-#include "bring_to_front.h"
+#include "platform/bring_to_front.h"
 
-#include "layer_shell.h"
-#include "user_activation.h"
+#include "platform/layer_shell.h"
+#include "platform/user_activation.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,6 +1,6 @@
-#include "drop_plan.h"
+#include "platform/drop_plan.h"
 
-#include "file_link.h"
+#include "platform/file_link.h"
 
 #include <QDir>
 #include <QFileInfo>

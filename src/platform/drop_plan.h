@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dropped_entries.h"
+#include "platform/dropped_entries.h"
 
 #include <QString>
 

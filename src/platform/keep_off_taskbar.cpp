@@ -1,4 +1,4 @@
-#include "taskbar_states.h"
+#include "platform/taskbar_states.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "launch_messages.h"
+#include "platform/launch_messages.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "qt_colors.h"
+#include "platform/qt_colors.h"
 
 #include <array>
 #include <utility>
@@ -40,6 +40,6 @@ std::optional<QColor> toQColor(StoredColor color, const QPalette& palette) {
 
 StoredColor fromQColor(const QColor& color) {
     return static_cast<StoredColor>(static_cast<std::uint32_t>(color.red()) |
-                               static_cast<std::uint32_t>(color.green()) << 8 |
-                               static_cast<std::uint32_t>(color.blue()) << 16);
+                                    static_cast<std::uint32_t>(color.green()) << 8 |
+                                    static_cast<std::uint32_t>(color.blue()) << 16);
 }

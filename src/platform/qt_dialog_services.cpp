@@ -1,8 +1,8 @@
-#include "qt_dialog_services.h"
+#include "platform/qt_dialog_services.h"
 
-#include "bring_to_front.h"
-#include "layer_shell.h"
-#include "qt_colors.h"
+#include "platform/bring_to_front.h"
+#include "platform/layer_shell.h"
+#include "platform/qt_colors.h"
 
 #include <QApplication>
 #include <QColorDialog>

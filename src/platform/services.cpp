@@ -1,6 +1,6 @@
-#include "services.h"
+#include "platform/services.h"
 
-#include "program_files.h"
+#include "settings/program_files.h"
 
 namespace platform {
 

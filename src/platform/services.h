@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colors.h"
-#include "link_split.h"
+#include "settings/colors.h"
+#include "settings/link_split.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "display.h"
+#include "platform/display.h"
 
-#include "layer_shell.h"
+#include "platform/layer_shell.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "code_page.h"
+#include "settings/code_page.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "entry.h"
+#include "settings/entry.h"
 
 int shownEntryCount(std::int32_t storedCount) {
     if (storedCount < 1)

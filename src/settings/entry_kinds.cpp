@@ -1,6 +1,6 @@
-#include "entry_kinds.h"
+#include "settings/entry_kinds.h"
 
-#include "stored_entry.h"
+#include "settings/stored_entry.h"
 
 namespace entryKinds {
 

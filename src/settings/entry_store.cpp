@@ -1,8 +1,8 @@
-#include "entry_store.h"
+#include "settings/entry_store.h"
 
-#include "entry.h"
-#include "ini_file.h"
-#include "keys.h"
+#include "settings/entry.h"
+#include "settings/ini_file.h"
+#include "settings/keys.h"
 
 #include <utility>
 

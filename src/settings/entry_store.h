@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colors.h"
-#include "program_options.h"
-#include "stored_entry.h"
+#include "settings/colors.h"
+#include "settings/program_options.h"
+#include "settings/stored_entry.h"
 
 #include <QPoint>
 #include <QString>

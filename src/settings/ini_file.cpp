@@ -1,7 +1,7 @@
-#include "ini_file.h"
+#include "settings/ini_file.h"
 
-#include "ini_integer.h"
-#include "profile.h"
+#include "settings/ini_integer.h"
+#include "settings/profile.h"
 #include "settings/stored_text.h"
 
 #include <cassert>

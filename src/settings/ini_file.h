@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colors.h"
-#include "keys.h"
-#include "profile_changes.h"
+#include "settings/colors.h"
+#include "settings/keys.h"
+#include "settings/profile_changes.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ini_integer.h"
+#include "settings/ini_integer.h"
 
 #include <algorithm>
 #include <optional>

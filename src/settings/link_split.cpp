@@ -1,4 +1,4 @@
-#include "link_split.h"
+#include "settings/link_split.h"
 
 LinkParts splitLink(const QString& link) {
     const qsizetype slash = link.indexOf(u'/');

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile_changes.h"
-#include "profile_text.h"
+#include "settings/profile_changes.h"
+#include "settings/profile_text.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "profile_changes.h"
+#include "settings/profile_changes.h"
 
-#include "profile_text.h"
+#include "settings/profile_text.h"
 
 namespace profile {
 

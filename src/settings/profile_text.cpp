@@ -1,7 +1,7 @@
-#include "profile_text.h"
+#include "settings/profile_text.h"
 
-#include "code_page.h"
-#include "profile_changes.h"
+#include "settings/code_page.h"
+#include "settings/profile_changes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utf16_text.h"
+#include "settings/utf16_text.h"
 
 #include <cstddef>
 #include <optional>

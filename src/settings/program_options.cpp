@@ -1,7 +1,7 @@
-#include "program_options.h"
+#include "settings/program_options.h"
 
-#include "ini_file.h"
-#include "keys.h"
+#include "settings/ini_file.h"
+#include "settings/keys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "stored_entry.h"
+#include "settings/stored_entry.h"
 
-#include "entry.h"
+#include "settings/entry.h"
 
 StoredEntry readEntry(const IniFile& ini, int n, StoredColor colorFallback) {
     const StoredCaption caption = readCaption(ini, n);

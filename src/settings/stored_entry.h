@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colors.h"
-#include "entry_kinds.h"
-#include "ini_file.h"
+#include "settings/colors.h"
+#include "settings/entry_kinds.h"
+#include "settings/ini_file.h"
 
 #include <QString>
 

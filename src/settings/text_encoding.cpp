@@ -1,6 +1,6 @@
-#include "text_encoding.h"
+#include "settings/text_encoding.h"
 
-#include "code_page.h"
+#include "settings/code_page.h"
 
 std::string_view storedTextInUtf8(std::string_view bytes, std::string& buffer) {
     if (code_page::isValidUtf8(bytes))

@@ -1,6 +1,6 @@
-#include "utf16_text.h"
+#include "settings/utf16_text.h"
 
-#include "code_page.h"
+#include "settings/code_page.h"
 
 namespace utf16_text {
 

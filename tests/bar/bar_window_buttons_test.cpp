@@ -1,11 +1,11 @@
-#include "about_box.h"
+#include "bar/about_box.h"
 #include "bar_controls.h"
 #include "ends_application.h"
 #include "fake_services.h"
-#include "ini_file.h"
 #include "options_controls.h"
+#include "platform/services.h"
 #include "program_windows.h"
-#include "services.h"
+#include "settings/ini_file.h"
 
 #include <QApplication>
 #include <QPushButton>

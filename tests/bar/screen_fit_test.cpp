@@ -1,4 +1,4 @@
-#include "screen_fit.h"
+#include "bar/screen_fit.h"
 
 #include <gtest/gtest.h>
 

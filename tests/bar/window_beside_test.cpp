@@ -1,4 +1,4 @@
-#include "window_beside.h"
+#include "bar/window_beside.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "look_button.h"
+#include "controls/look_button.h"
 
 #include <QApplication>
 #include <QImage>

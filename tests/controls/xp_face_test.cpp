@@ -1,4 +1,4 @@
-#include "xp_face.h"
+#include "controls/xp_face.h"
 
 #include <QImage>
 

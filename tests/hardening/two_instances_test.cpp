@@ -1,5 +1,5 @@
 #include "fake_services.h"
-#include "profile_text.h"
+#include "settings/profile_text.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "color_swatch.h"
+#include "options/color_swatch.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "bar_controls.h"
-#include "entry.h"
 #include "fake_services.h"
 #include "list_items.h"
+#include "options/selected_index.h"
 #include "options_controls.h"
 #include "program_windows.h"
-#include "selected_index.h"
+#include "settings/entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "bar_controls.h"
-#include "entry.h"
 #include "fake_services.h"
-#include "ini_file.h"
 #include "list_items.h"
 #include "options_controls.h"
 #include "program_windows.h"
-#include "stored_entry.h"
+#include "settings/entry.h"
+#include "settings/ini_file.h"
+#include "settings/stored_entry.h"
 
 #include <QTest>
 

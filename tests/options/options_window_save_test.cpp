@@ -2,10 +2,10 @@
 #include "ends_application.h"
 #include "fake_services.h"
 #include "file_size_limit.h"
-#include "instance_claim.h"
 #include "options_controls.h"
+#include "platform/instance_claim.h"
+#include "platform/linux/settings_claim.h"
 #include "program_windows.h"
-#include "settings_claim.h"
 
 #include <QApplication>
 #include <QLineEdit>

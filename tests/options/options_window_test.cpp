@@ -1,8 +1,8 @@
 #include "fake_services.h"
 #include "list_items.h"
+#include "options/options_window.h"
 #include "options_controls.h"
-#include "options_window.h"
-#include "services.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "drop_plan.h"
+#include "platform/drop_plan.h"
 
 #include <QMimeData>
 #include <QUrl>

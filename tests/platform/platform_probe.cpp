@@ -1,7 +1,7 @@
 // Prints the platform asked for after choosePlatform, the platform Qt
 // chose, what is left of the request for programs started later, and
 // whether that platform tells a window's place.
-#include "display.h"
+#include "platform/display.h"
 
 #include <QGuiApplication>
 

@@ -1,10 +1,10 @@
 // The bar and the options window on a real Wayland compositor, where no
 // client learns where its window stands.
 #include "bar_controls.h"
-#include "display.h"
 #include "ends_application.h"
 #include "fake_services.h"
 #include "options_controls.h"
+#include "platform/display.h"
 #include "program_windows.h"
 #include "weston.h"
 

@@ -1,4 +1,4 @@
-#include "profile.h"
+#include "settings/profile.h"
 
 #include "fake_services.h"
 #include "file_bytes.h"

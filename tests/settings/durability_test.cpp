@@ -1,7 +1,7 @@
-#include "ini_file.h"
+#include "settings/ini_file.h"
 
 #include "fake_services.h"
-#include "profile.h"
+#include "settings/profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "entry_store.h"
+#include "settings/entry_store.h"
 
-#include "colors.h"
-#include "entry.h"
-#include "entry_kinds.h"
 #include "fake_services.h"
 #include "lettered_entries.h"
-#include "services.h"
+#include "platform/services.h"
+#include "settings/colors.h"
+#include "settings/entry.h"
+#include "settings/entry_kinds.h"
 
 #include <gtest/gtest.h>
 

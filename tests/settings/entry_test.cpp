@@ -1,5 +1,5 @@
-#include "entry.h"
-#include "entry_kinds.h"
+#include "settings/entry.h"
+#include "settings/entry_kinds.h"
 
 #include <gtest/gtest.h>
 

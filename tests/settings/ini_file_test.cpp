@@ -1,11 +1,11 @@
-#include "ini_file.h"
+#include "settings/ini_file.h"
 
-#include "colors.h"
-#include "entry.h"
 #include "fake_services.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
-#include "services.h"
+#include "platform/services.h"
+#include "settings/colors.h"
+#include "settings/entry.h"
 
 #include <gtest/gtest.h>
 

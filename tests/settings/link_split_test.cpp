@@ -1,4 +1,4 @@
-#include "link_split.h"
+#include "settings/link_split.h"
 
 #include <gtest/gtest.h>
 

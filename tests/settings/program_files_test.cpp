@@ -1,4 +1,4 @@
-#include "program_files.h"
+#include "settings/program_files.h"
 
 #include <gtest/gtest.h>
 

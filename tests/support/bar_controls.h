@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bar_window.h"
+#include "bar/bar_window.h"
+#include "controls/look_button.h"
 #include "find_control.h"
-#include "look_button.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake_services.h"
-#include "profile.h"
+#include "settings/profile.h"
 
 #include <string>
 

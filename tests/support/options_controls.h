@@ -1,10 +1,10 @@
 #pragma once
 
-#include "color_swatch.h"
+#include "controls/look_button.h"
 #include "find_control.h"
-#include "look_button.h"
-#include "number_spin_box.h"
-#include "options_window.h"
+#include "options/color_swatch.h"
+#include "options/number_spin_box.h"
+#include "options/options_window.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "atomic_replace.h"
+#include "platform/linux/atomic_replace.h"
 
-#include "file_access.h"
-#include "file_paths.h"
-#include "runtime_folder.h"
+#include "platform/linux/file_access.h"
+#include "platform/linux/file_paths.h"
+#include "platform/linux/runtime_folder.h"
 #include "settings/profile.h"
 
 #include <dirent.h>

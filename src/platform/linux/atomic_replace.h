@@ -1,6 +1,6 @@
 #pragma once
 
-#include "descriptor.h"
+#include "platform/linux/descriptor.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
-#include "claim_name.h"
+#include "platform/linux/claim_name.h"
 
-#include "start_message.h"
+#include "platform/linux/start_message.h"
 
 #include <poll.h>
 #include <sys/file.h>

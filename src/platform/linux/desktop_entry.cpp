@@ -1,4 +1,4 @@
-#include "desktop_entry.h"
+#include "platform/linux/desktop_entry.h"
 
 // GIO follows the desktop entry rules that users' entries rely on: field
 // codes, Terminal, Path, TryExec, and entries hidden in the user's folder.

@@ -1,10 +1,10 @@
-#include "desktop_services.h"
+#include "platform/linux/desktop_services.h"
 
-#include "activation.h"
-#include "launch.h"
-#include "program_files.h"
-#include "start_detached.h"
-#include "start_watched.h"
+#include "platform/activation.h"
+#include "platform/linux/launch.h"
+#include "platform/linux/start_detached.h"
+#include "platform/linux/start_watched.h"
+#include "settings/program_files.h"
 
 namespace platform {
 

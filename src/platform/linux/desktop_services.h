@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt_dialog_services.h"
+#include "platform/qt_dialog_services.h"
 
 namespace platform {
 

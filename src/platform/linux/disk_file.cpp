@@ -1,8 +1,8 @@
 #include "settings/disk_file.h"
 
-#include "atomic_replace.h"
-#include "descriptor.h"
-#include "file_paths.h"
+#include "platform/linux/atomic_replace.h"
+#include "platform/linux/descriptor.h"
+#include "platform/linux/file_paths.h"
 #include "settings/profile.h"
 
 #include <fcntl.h>

@@ -1,8 +1,8 @@
-#include "dropped_entries.h"
+#include "platform/dropped_entries.h"
 
-#include "desktop_entry_name.h"
-#include "drop_plan.h"
-#include "launch.h"
+#include "platform/drop_plan.h"
+#include "platform/linux/desktop_entry_name.h"
+#include "platform/linux/launch.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "file_link.h"
+#include "platform/file_link.h"
 
-#include "shell_words.h"
+#include "platform/linux/shell_words.h"
 
 namespace platform {
 

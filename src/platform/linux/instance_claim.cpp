@@ -1,7 +1,7 @@
-#include "instance_claim.h"
+#include "platform/instance_claim.h"
 
-#include "services.h"
-#include "settings_claim.h"
+#include "platform/linux/settings_claim.h"
+#include "platform/services.h"
 
 #include <memory>
 

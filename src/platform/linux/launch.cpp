@@ -1,7 +1,7 @@
-#include "launch.h"
+#include "platform/linux/launch.h"
 
-#include "launch_messages.h"
-#include "shell_words.h"
+#include "platform/launch_messages.h"
+#include "platform/linux/shell_words.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop_entry.h"
-#include "link_split.h"
+#include "platform/linux/desktop_entry.h"
+#include "settings/link_split.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "layer_shell.h"
+#include "platform/layer_shell.h"
 
 #include <wayland-client.h>
 

@@ -1,6 +1,6 @@
 #include "settings/program_files.h"
 
-#include "file_paths.h"
+#include "platform/linux/file_paths.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "runtime_folder.h"
+#include "platform/linux/runtime_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

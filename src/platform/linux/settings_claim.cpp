@@ -1,7 +1,7 @@
-#include "settings_claim.h"
+#include "platform/linux/settings_claim.h"
 
-#include "file_paths.h"
-#include "runtime_folder.h"
+#include "platform/linux/file_paths.h"
+#include "platform/linux/runtime_folder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

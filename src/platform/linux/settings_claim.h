@@ -1,6 +1,6 @@
 #pragma once
 
-#include "claim_name.h"
+#include "platform/linux/claim_name.h"
 
 #include <QPointer>
 #include <QSocketNotifier>

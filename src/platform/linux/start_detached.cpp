@@ -1,7 +1,7 @@
-#include "start_detached.h"
+#include "platform/linux/start_detached.h"
 
-#include "spawn_request.h"
-#include "start_failure.h"
+#include "platform/linux/spawn_request.h"
+#include "platform/linux/start_failure.h"
 
 #include <cerrno>
 

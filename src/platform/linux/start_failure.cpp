@@ -1,4 +1,4 @@
-#include "start_failure.h"
+#include "platform/linux/start_failure.h"
 
 #include <cerrno>
 

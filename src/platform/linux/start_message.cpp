@@ -1,6 +1,6 @@
-#include "start_message.h"
+#include "platform/linux/start_message.h"
 
-#include "startup_id.h"
+#include "platform/linux/startup_id.h"
 
 #include <cerrno>
 #include <cstdlib>

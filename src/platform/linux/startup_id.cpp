@@ -1,4 +1,4 @@
-#include "startup_id.h"
+#include "platform/linux/startup_id.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "taskbar_states.h"
+#include "platform/taskbar_states.h"
 
-#include "x11.h"
+#include "platform/linux/x11.h"
 
 #include <QWindow>
 

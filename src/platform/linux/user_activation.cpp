@@ -1,8 +1,8 @@
-#include "user_activation.h"
+#include "platform/user_activation.h"
 
-#include "startup_id.h"
-#include "when_exposed.h"
-#include "x11_activation.h"
+#include "platform/linux/startup_id.h"
+#include "platform/linux/when_exposed.h"
+#include "platform/linux/x11_activation.h"
 
 #include <QWindow>
 

@@ -1,4 +1,4 @@
-#include "when_exposed.h"
+#include "platform/linux/when_exposed.h"
 
 #include <QEvent>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "x11_activation.h"
+#include "platform/linux/x11_activation.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "x11.h"
+#include "platform/linux/x11.h"
 
 #include <optional>
 #include <string_view>

@@ -1,9 +1,9 @@
+#include "bar/bar_window.h"
 #include "bar_controls.h"
-#include "bar_window.h"
-#include "desktop_services.h"
 #include "fake_services.h"
-#include "ini_file.h"
-#include "services.h"
+#include "platform/linux/desktop_services.h"
+#include "platform/services.h"
+#include "settings/ini_file.h"
 #include "zero_separated.h"
 
 #include <QDir>

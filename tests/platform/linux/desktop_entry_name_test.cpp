@@ -1,4 +1,4 @@
-#include "desktop_entry_name.h"
+#include "platform/linux/desktop_entry_name.h"
 
 #include <QTemporaryDir>
 

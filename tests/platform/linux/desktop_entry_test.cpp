@@ -1,5 +1,5 @@
-#include "desktop_entry.h"
 #include "file_bytes.h"
+#include "platform/linux/desktop_entry.h"
 #include "zero_separated.h"
 
 #include <gtest/gtest.h>

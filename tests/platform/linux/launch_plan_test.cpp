@@ -1,4 +1,4 @@
-#include "launch.h"
+#include "platform/linux/launch.h"
 
 #include <gtest/gtest.h>
 

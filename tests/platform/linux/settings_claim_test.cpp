@@ -1,4 +1,4 @@
-#include "settings_claim.h"
+#include "platform/linux/settings_claim.h"
 
 #include "other_user.h"
 #include "runtime_folder_env.h"

@@ -1,4 +1,4 @@
-#include "shell_words.h"
+#include "platform/linux/shell_words.h"
 
 #include <gtest/gtest.h>
 

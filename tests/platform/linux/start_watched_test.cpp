@@ -1,4 +1,4 @@
-#include "start_watched.h"
+#include "platform/linux/start_watched.h"
 
 #include <QDir>
 #include <QFile>

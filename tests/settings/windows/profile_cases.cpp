@@ -1,7 +1,7 @@
 #include "profile_cases.h"
 
-#include "code_page.h"
-#include "utf16_text.h"
+#include "settings/code_page.h"
+#include "settings/utf16_text.h"
 
 #include <fstream>
 #include <iterator>

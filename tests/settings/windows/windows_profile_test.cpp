@@ -1,11 +1,11 @@
 #include "profile_cases.h"
 #include "windows_profile_calls.h"
 
-#include "code_page.h"
-#include "profile_changes.h"
-#include "profile_text.h"
+#include "settings/code_page.h"
+#include "settings/profile_changes.h"
+#include "settings/profile_text.h"
 #include "settings/stored_text.h"
-#include "utf16_text.h"
+#include "settings/utf16_text.h"
 
 #include <gtest/gtest.h>
 
