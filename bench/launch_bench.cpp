@@ -2,7 +2,7 @@
 // the button's script writes to a pipe that the benchmark waits on.
 #include "bar/bar_window.h"
 #include "bar_controls.h"
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
 
 #include <QAbstractButton>
 #include <QFile>

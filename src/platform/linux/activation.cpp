@@ -1,8 +1,8 @@
 #include "platform/activation.h"
 
 #include "platform/linux/startup_id.h"
-#include "platform/linux/when_exposed.h"
 #include "platform/linux/x11_activation.h"
+#include "platform/when_exposed.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

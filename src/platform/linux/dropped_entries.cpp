@@ -2,7 +2,7 @@
 
 #include "platform/drop_plan.h"
 #include "platform/linux/desktop_entry_name.h"
-#include "platform/linux/launch.h"
+#include "platform/posix/launch.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,5 @@
 #include "settings/program_files.h"
 
-#include "platform/linux/file_paths.h"
-
 #include <QCoreApplication>
 
 #include <filesystem>
@@ -13,12 +11,4 @@ std::string runningProgramPath() {
     if (!error)
         return real.string();
     return QCoreApplication::applicationFilePath().toStdString();
-}
-
-std::string settingsPathFor(const std::string& programPath) {
-    return folderOf(programPath) + "lanyx.Ini";
-}
-
-std::string restartPathFor(const std::string& programPath) {
-    return folderOf(programPath) + "lx";
 }

@@ -1,7 +1,7 @@
 #include "platform/linux/settings_claim.h"
 
-#include "platform/linux/file_paths.h"
-#include "platform/linux/runtime_folder.h"
+#include "platform/posix/file_paths.h"
+#include "platform/posix/runtime_folder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

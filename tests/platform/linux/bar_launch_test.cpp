@@ -1,7 +1,7 @@
 #include "bar/bar_window.h"
 #include "bar_controls.h"
 #include "fake_services.h"
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
 #include "platform/services.h"
 #include "settings/ini_file.h"
 #include "zero_separated.h"

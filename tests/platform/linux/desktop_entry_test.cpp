@@ -1,5 +1,5 @@
 #include "file_bytes.h"
-#include "platform/linux/desktop_entry.h"
+#include "platform/posix/entry_start.h"
 #include "zero_separated.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
 
 #include <QApplication>
 #include <QColorDialog>

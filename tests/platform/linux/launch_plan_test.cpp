@@ -1,4 +1,4 @@
-#include "platform/linux/launch.h"
+#include "platform/posix/launch.h"
 
 #include <gtest/gtest.h>
 

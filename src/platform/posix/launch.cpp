@@ -1,7 +1,7 @@
-#include "platform/linux/launch.h"
+#include "platform/posix/launch.h"
 
 #include "platform/launch_messages.h"
-#include "platform/linux/shell_words.h"
+#include "platform/posix/shell_words.h"
 
 #include <cstdlib>
 
@@ -14,9 +14,6 @@ namespace {
 
 // The search path that programs use when PATH is not set at all.
 constexpr const char* defaultSearchPath = "/usr/local/bin:/usr/bin:/bin";
-
-// The program that opens documents, folders and addresses on a desktop.
-constexpr const char* opener = "xdg-open";
 
 FileKind kindOfFile(const std::string& path) {
     struct stat status;
@@ -62,12 +59,6 @@ bool hasScheme(const std::string& target) {
             return false;
     }
     return true;
-}
-
-// Whether target names a desktop entry, the file that describes an
-// application to the desktop's menu.
-bool isDesktopEntry(const std::string& target) {
-    return target.ends_with(".desktop");
 }
 
 Plan openThroughDesktop(const std::string& target, const Surroundings& surroundings) {
@@ -118,7 +109,7 @@ Surroundings systemSurroundings() {
 }
 
 std::optional<std::string> findOpener(const Surroundings& surroundings) {
-    return findProgram(opener, surroundings);
+    return findProgram(desktopOpener(), surroundings);
 }
 
 Plan planLaunch(const LinkParts& link, const Surroundings& surroundings) {
@@ -165,7 +156,7 @@ void openLink(const LinkParts& link, const Surroundings& surroundings, const Sta
         report(platform::targetNotFound(plan.target));
         return;
     case Plan::Action::NoOpener:
-        report(platform::openerMissing(plan.target, opener));
+        report(platform::openerMissing(plan.target, desktopOpener()));
         return;
     case Plan::Action::OpenQuote:
         report(platform::quoteNotClosed(plan.target));

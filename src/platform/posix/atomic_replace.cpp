@@ -1,8 +1,8 @@
-#include "platform/linux/atomic_replace.h"
+#include "platform/posix/atomic_replace.h"
 
-#include "platform/linux/file_access.h"
-#include "platform/linux/file_paths.h"
-#include "platform/linux/runtime_folder.h"
+#include "platform/posix/file_access.h"
+#include "platform/posix/file_paths.h"
+#include "platform/posix/runtime_folder.h"
 #include "settings/profile.h"
 
 #include <dirent.h>

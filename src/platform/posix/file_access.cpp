@@ -1,4 +1,4 @@
-#include "platform/linux/file_access.h"
+#include "platform/posix/file_access.h"
 
 #include <sys/xattr.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/linux/file_paths.h"
+#include "platform/posix/file_paths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

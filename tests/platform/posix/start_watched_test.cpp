@@ -1,4 +1,4 @@
-#include "platform/linux/start_watched.h"
+#include "platform/posix/start_watched.h"
 
 #include <QDir>
 #include <QFile>

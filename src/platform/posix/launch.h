@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/desktop_entry.h"
+#include "platform/posix/entry_start.h"
 #include "settings/link_split.h"
 
 #include <QString>
@@ -14,6 +14,14 @@
 // them to /bin/sh: the decision is a pure function of the link and of what
 // the system holds, and the start of a process is a separate step.
 namespace launch {
+
+// The program that opens documents, folders and addresses on the desktop;
+// each system's own.
+const char* desktopOpener();
+
+// Whether target names a desktop entry, the file that describes an
+// application to the desktop's menu; each system's own.
+bool isDesktopEntry(const std::string& target);
 
 // What a name stands for in the file system, as far as opening it goes.
 enum class FileKind { Missing, Executable, Document, Folder };

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// The services of a Linux desktop: links open through our own replacement for
-// a desktop shell.
+// The services of the desktop the program runs on: Qt's messages and
+// dialogs, and links and programs started as the system does it.
 class DesktopServices : public QtDialogServices {
 public:
     std::string programPath() override;

@@ -1,8 +1,8 @@
 #include "settings/disk_file.h"
 
-#include "platform/linux/atomic_replace.h"
-#include "platform/linux/descriptor.h"
-#include "platform/linux/file_paths.h"
+#include "platform/posix/atomic_replace.h"
+#include "platform/posix/descriptor.h"
+#include "platform/posix/file_paths.h"
 #include "settings/profile.h"
 
 #include <fcntl.h>
@@ -17,12 +17,20 @@ namespace profile {
 
 namespace {
 
+// The clock that the file system stamps its times by: on Linux its coarse
+// one, which stands a little behind the fine one.
+#ifdef CLOCK_REALTIME_COARSE
+constexpr clockid_t fileTimeClock = CLOCK_REALTIME_COARSE;
+#else
+constexpr clockid_t fileTimeClock = CLOCK_REALTIME;
+#endif
+
 // Whether every later change of the file must get another modification time
 // than st's, so that an equal identity proves the bytes unchanged. A file
 // system that keeps whole seconds only is given two of them.
 bool isSettled(const struct stat& st) {
     timespec now{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    clock_gettime(fileTimeClock, &now);
     const timespec& modified = st.st_mtim;
     if (modified.tv_nsec == 0)
         return modified.tv_sec + 2 <= now.tv_sec;

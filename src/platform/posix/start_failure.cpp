@@ -1,4 +1,4 @@
-#include "platform/linux/start_failure.h"
+#include "platform/posix/start_failure.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 #include "platform/file_link.h"
 
-#include "platform/linux/shell_words.h"
+#include "platform/posix/shell_words.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/linux/start_detached.h"
+#include "platform/posix/start_detached.h"
 
-#include "platform/linux/spawn_request.h"
-#include "platform/linux/start_failure.h"
+#include "platform/posix/spawn_request.h"
+#include "platform/posix/start_failure.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/when_exposed.h"
+#include "platform/when_exposed.h"
 
 #include <QEvent>
 #include <QWindow>

@@ -1,5 +1,5 @@
 #include "file_bytes.h"
-#include "platform/linux/start_detached.h"
+#include "platform/posix/start_detached.h"
 #include "zero_separated.h"
 
 #include <QDir>

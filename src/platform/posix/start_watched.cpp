@@ -1,7 +1,8 @@
-#include "platform/linux/start_watched.h"
+#include "platform/posix/start_watched.h"
 
-#include "platform/linux/spawn_request.h"
-#include "platform/linux/start_failure.h"
+#include "platform/posix/process_descriptor.h"
+#include "platform/posix/spawn_request.h"
+#include "platform/posix/start_failure.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -9,19 +10,12 @@
 #include <cerrno>
 #include <csignal>
 
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace launch {
 
 namespace {
-
-// A descriptor for the process pid. Called directly: the wrapper of glibc
-// 2.36 is declared without C linkage and cannot be linked from C++.
-int openProcess(pid_t pid) {
-    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-}
 
 // The status of the ended child pid, which is then gone.
 int collect(pid_t pid) {

@@ -1,4 +1,4 @@
-#include "platform/linux/shell_words.h"
+#include "platform/posix/shell_words.h"
 
 #include <gtest/gtest.h>
 

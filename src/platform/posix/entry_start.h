@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// Kept free of Qt: the GIO headers that implement it clash with Qt's macros.
+// Starting a desktop entry, each system's own. Kept free of Qt: the GIO
+// headers that implement it on Linux clash with Qt's macros.
 namespace launch {
 
 // Why a desktop entry's application did not start.
