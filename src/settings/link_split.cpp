@@ -5,7 +5,7 @@ LinkParts splitLink(const QString& link) {
     if (slash < 0)
         return {link, QString()};
     if (slash == 0)
-        return {link, link, true};
+        return {link, link};
     // The character before the slash goes with it; a character outside the
     // basic plane is two code units, and half of one is no character at all.
     qsizetype fileEnd = slash - 1;

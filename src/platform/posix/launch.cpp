@@ -112,8 +112,14 @@ std::optional<std::string> findOpener(const Surroundings& surroundings) {
     return findProgram(desktopOpener(), surroundings);
 }
 
-Plan planLaunch(const LinkParts& link, const Surroundings& surroundings) {
-    if (link.commandLine) {
+// splitLink cuts the file part of every other link before its first "/".
+SystemLink readLink(const LinkParts& link) {
+    return {link, link.file.startsWith(u'/')};
+}
+
+Plan planLaunch(const SystemLink& systemLink, const Surroundings& surroundings) {
+    const LinkParts& link = systemLink.parts;
+    if (systemLink.commandLine) {
         auto words = splitWords(link.file.toStdString());
         if (!words)
             return {Plan::Action::OpenQuote, link.file.toStdString(), {}, {}};
@@ -129,7 +135,7 @@ Plan planLaunch(const LinkParts& link, const Surroundings& surroundings) {
     return decide(link.file.toStdString(), std::move(*arguments), surroundings);
 }
 
-void openLink(const LinkParts& link, const Surroundings& surroundings, const Starters& starters,
+void openLink(const SystemLink& link, const Surroundings& surroundings, const Starters& starters,
               const std::function<void(const QString&)>& report) {
     const Plan plan = planLaunch(link, surroundings);
     switch (plan.action) {

@@ -53,8 +53,19 @@ struct Plan {
     std::vector<std::string> arguments;
 };
 
+// A link as this system opens it: its parts, and whether it is a command
+// line as a whole, which both parts then hold.
+struct SystemLink {
+    LinkParts parts;
+    bool commandLine = false;
+};
+
+// Reads the link cut into its parts by this system's rule: a link that
+// begins with "/" is a path here, so the whole link is a command line.
+SystemLink readLink(const LinkParts& link);
+
 // Decides what to run for a link cut into its parts.
-Plan planLaunch(const LinkParts& link, const Surroundings& surroundings);
+Plan planLaunch(const SystemLink& link, const Surroundings& surroundings);
 
 // The ways of starting that a plan needs. Each gives the reason when
 // nothing could be started.
@@ -79,7 +90,7 @@ struct Starters {
 // Plans the link and starts what the plan names. Every text for the user
 // when the link could not be opened goes to report: at once, or when the
 // opener ends with a failure.
-void openLink(const LinkParts& link, const Surroundings& surroundings, const Starters& starters,
+void openLink(const SystemLink& link, const Surroundings& surroundings, const Starters& starters,
               const std::function<void(const QString&)>& report);
 
 } // namespace launch

@@ -8,7 +8,7 @@
 namespace platform {
 
 void openSystemLink(const LinkParts& link, const std::function<void(const QString&)>& report) {
-    launch::openLink(link, launch::systemSurroundings(),
+    launch::openLink(launch::readLink(link), launch::systemSurroundings(),
                      {launch::startDetached, launch::startWatched, launch::startDesktopEntry},
                      report);
 }

@@ -38,18 +38,18 @@ launch::Surroundings desktop(std::string searchPath = "/usr/local/bin:/usr/bin")
 }
 
 // A link cut at its first "/" after a program or document name.
-LinkParts split(const char* file, const char* parameters) {
-    return {QString::fromUtf8(file), QString::fromUtf8(parameters), false};
+launch::SystemLink split(const char* file, const char* parameters) {
+    return {{QString::fromUtf8(file), QString::fromUtf8(parameters)}, false};
 }
 
 // A link that begins with "/": the whole link is a command line.
-LinkParts whole(const char* link) {
-    return {QString::fromUtf8(link), QString::fromUtf8(link), true};
+launch::SystemLink whole(const char* link) {
+    return {{QString::fromUtf8(link), QString::fromUtf8(link)}, true};
 }
 
 struct PlanCase {
     const char* name;
-    LinkParts link;
+    launch::SystemLink link;
     Action action;
     std::string target;
     std::string program;
@@ -266,14 +266,15 @@ struct RecordingStarters {
                 }};
     }
 
-    void openLink(const LinkParts& link, std::string searchPath = "/usr/local/bin:/usr/bin") {
+    void openLink(const launch::SystemLink& link,
+                  std::string searchPath = "/usr/local/bin:/usr/bin") {
         launch::openLink(link, desktop(std::move(searchPath)), starters(),
                          [this](const QString& text) { reports.push_back(text); });
     }
 };
 
 struct StartCase {
-    LinkParts link;
+    launch::SystemLink link;
     const char* how;
     std::string program;
     Words arguments;
@@ -321,7 +322,7 @@ TEST(OpenLink, WithoutAnOpenerSaysWhichProgramIsMissing) {
 }
 
 struct FailureCase {
-    LinkParts link;
+    launch::SystemLink link;
     std::optional<std::string> startFailure;
     std::optional<launch::EntryFailure> entryFailure;
     const char* message;
