@@ -1,11 +1,11 @@
 #include "bar/about_box.h"
-#include "bar_controls.h"
-#include "ends_application.h"
-#include "fake_services.h"
-#include "options_controls.h"
 #include "platform/services.h"
 #include "program_windows.h"
 #include "settings/ini_file.h"
+#include "support/bar_controls.h"
+#include "support/ends_application.h"
+#include "support/fake_services.h"
+#include "support/options_controls.h"
 
 #include <QApplication>
 #include <QPushButton>

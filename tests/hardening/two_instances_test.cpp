@@ -1,5 +1,5 @@
-#include "fake_services.h"
 #include "settings/profile_text.h"
+#include "support/fake_services.h"
 
 #include <QProcess>
 #include <QRegularExpression>

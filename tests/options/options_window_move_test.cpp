@@ -1,12 +1,12 @@
-#include "bar_controls.h"
-#include "fake_services.h"
-#include "file_size_limit.h"
-#include "lettered_entries.h"
-#include "list_items.h"
 #include "options/selected_index.h"
-#include "options_controls.h"
 #include "program_windows.h"
 #include "settings/ini_file.h"
+#include "support/bar_controls.h"
+#include "support/fake_services.h"
+#include "support/file_size_limit.h"
+#include "support/lettered_entries.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "settings/entry_store.h"
 
-#include "fake_services.h"
-#include "lettered_entries.h"
 #include "platform/services.h"
 #include "settings/colors.h"
 #include "settings/entry.h"
 #include "settings/entry_kinds.h"
+#include "support/fake_services.h"
+#include "support/lettered_entries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "settings/profile.h"
 
-#include "fake_services.h"
-#include "file_bytes.h"
-#include "other_user.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "support/other_user.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "settings/ini_file.h"
 
-#include "fake_services.h"
-#include "file_bytes.h"
-#include "file_size_limit.h"
 #include "platform/services.h"
 #include "settings/colors.h"
 #include "settings/entry.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 

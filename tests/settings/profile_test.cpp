@@ -1,7 +1,7 @@
 #include "settings/profile.h"
 
-#include "fake_services.h"
-#include "file_bytes.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fake_services.h"
 #include "settings/profile.h"
+#include "support/fake_services.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "file_bytes.h"
 #include "platform/posix/start_detached.h"
-#include "zero_separated.h"
+#include "support/file_bytes.h"
+#include "support/zero_separated.h"
 
 #include <QDir>
 #include <QFile>
