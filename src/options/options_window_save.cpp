@@ -8,10 +8,10 @@
 
 void OptionsWindow::saveAndRestart() {
     const ProgramOptions options{
-        .columnWidth = columnWidthSpin->number(),
-        .buttonsPerColumn = buttonsPerColumnSpin->number(),
-        .rememberPosition = rememberPositionCheck->isChecked(),
-        .xpLook = xpLookCheck->isChecked(),
+        .columnWidth = columnWidthSpin_->number(),
+        .buttonsPerColumn = buttonsPerColumnSpin_->number(),
+        .rememberPosition = rememberPositionCheck_->isChecked(),
+        .xpLook = xpLookCheck_->isChecked(),
     };
     // A position the platform cannot tell would overwrite the stored one.
     const std::optional<QPoint> position =
