@@ -21,11 +21,11 @@ void OptionsWindow::addEntry() {
 }
 
 void OptionsWindow::addSeparator() {
-    addOfKind(entryKinds::separator);
+    addOfKind(settings::entryKinds::separator);
 }
 
 void OptionsWindow::addColumnBreak() {
-    addOfKind(entryKinds::columnBreak);
+    addOfKind(settings::entryKinds::columnBreak);
 }
 
 // Leaves the fields as they are.

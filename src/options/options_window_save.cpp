@@ -15,7 +15,7 @@ void OptionsWindow::saveAndRestart() {
     };
     // A position the platform cannot tell would overwrite the stored one.
     const std::optional<QPoint> position =
-        platformKnowsWindowPosition() ? std::optional(barPosition_()) : std::nullopt;
+        platform::platformKnowsWindowPosition() ? std::optional(barPosition_()) : std::nullopt;
     const OperationResult result = store_.saveOptions(options, position);
     reportRefusal(this, result);
     // The restart comes only after the options are in the file, so that the

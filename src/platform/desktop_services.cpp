@@ -6,7 +6,7 @@
 namespace platform {
 
 std::string DesktopServices::programPath() {
-    return runningProgramPath();
+    return settings::runningProgramPath();
 }
 
 void DesktopServices::openLink(QWidget* owner, const LinkParts& link) {

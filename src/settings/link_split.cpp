@@ -1,5 +1,7 @@
 #include "settings/link_split.h"
 
+namespace settings {
+
 LinkParts splitLink(const QString& link) {
     const qsizetype slash = link.indexOf(u'/');
     if (slash < 0)
@@ -13,3 +15,5 @@ LinkParts splitLink(const QString& link) {
         --fileEnd;
     return {link.left(fileEnd), link.mid(slash)};
 }
+
+} // namespace settings

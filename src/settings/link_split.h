@@ -8,9 +8,13 @@ struct LinkParts {
     QString parameters;
 };
 
+namespace settings {
+
 // Splits at the first "/": the parameters run from it to the end, and the
 // file part loses the one character before it too (the blank that usually
 // stands there). A link that begins with "/" has nothing before it to cut
 // off: both parts then hold the whole link, and the system says what such a
 // link is.
 LinkParts splitLink(const QString& link);
+
+} // namespace settings

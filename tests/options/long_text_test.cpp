@@ -60,7 +60,9 @@ protected:
         QTest::mouseClick(findControl<LookButton>(options(), button), Qt::LeftButton);
     }
 
-    StoredCaption stored(int n) const { return readCaption(IniFile(fake.settingsFile()), n); }
+    StoredCaption stored(int n) const {
+        return settings::readCaption(IniFile(fake.settingsFile()), n);
+    }
 
     FakeServices fake;
     std::unique_ptr<ProgramWindows> windows;

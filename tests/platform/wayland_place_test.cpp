@@ -49,7 +49,7 @@ const Case cases[] = {
 
 TEST(OnWayland, ThePlatformDoesNotKnowTheWindowsPlace) {
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    EXPECT_FALSE(platformKnowsWindowPosition());
+    EXPECT_FALSE(platform::platformKnowsWindowPosition());
 }
 
 TEST(OnWayland, ClosingLeavesTheStoredPlaceAsItIs) {

@@ -48,9 +48,9 @@ std::string accessOf(const FakeServices& fake) {
 }
 
 void write(const FakeServices& fake, const std::string& value) {
-    profile::Changes changes;
+    settings::Changes changes;
     changes.set("A", "k", value);
-    profile::commit(fake.settingsFile(), changes);
+    settings::commit(fake.settingsFile(), changes);
 }
 
 struct AccessCase {

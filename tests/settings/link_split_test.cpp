@@ -14,7 +14,7 @@ class SplitLink : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLink, CutsAtTheFirstSlashTakingTheCharacterBeforeIt) {
     const SplitCase& c = GetParam();
-    const LinkParts parts = splitLink(QString::fromUtf16(c.link));
+    const LinkParts parts = settings::splitLink(QString::fromUtf16(c.link));
     EXPECT_EQ(parts.file, QString::fromUtf16(c.file));
     EXPECT_EQ(parts.parameters, QString::fromUtf16(c.parameters));
 }

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace launch {
+namespace platform {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::optional<EntryFailure> startDesktopEntry(const std::string& entry,
     return failure;
 }
 
-} // namespace launch
+} // namespace platform

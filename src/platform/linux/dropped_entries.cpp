@@ -12,7 +12,7 @@ namespace {
 
 // The opener found along the program search path, as a full path.
 std::optional<QString> systemOpener() {
-    const auto found = launch::findOpener(launch::systemSurroundings());
+    const auto found = platform::findOpener(platform::systemSurroundings());
     if (!found)
         return std::nullopt;
     return QFileInfo(QString::fromStdString(*found)).absoluteFilePath();

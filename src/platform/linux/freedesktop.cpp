@@ -2,7 +2,7 @@
 
 // A freedesktop.org desktop: xdg-open opens what no program is named for,
 // and the menu's applications are described by desktop entries.
-namespace launch {
+namespace platform {
 
 const char* desktopOpener() {
     return "xdg-open";
@@ -12,4 +12,4 @@ bool isDesktopEntry(const std::string& target) {
     return target.ends_with(".desktop");
 }
 
-} // namespace launch
+} // namespace platform

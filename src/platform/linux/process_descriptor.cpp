@@ -3,7 +3,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace launch {
+namespace platform {
 
 // Called directly: the wrapper of glibc 2.36 is declared without C linkage
 // and cannot be linked from C++.
@@ -11,4 +11,4 @@ int openProcess(pid_t pid) {
     return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
 }
 
-} // namespace launch
+} // namespace platform

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace settings {
+
 std::string runningProgramPath() {
     // The kernel's link names the real file.
     std::error_code error;
@@ -12,3 +14,5 @@ std::string runningProgramPath() {
         return real.string();
     return QCoreApplication::applicationFilePath().toStdString();
 }
+
+} // namespace settings

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace platform {
+
 // /run/user/<uid>, as the system's login manager makes it for every session
 // of that user, when it is a folder, no link, owned by this process's user
 // and closed to everyone else. $XDG_RUNTIME_DIR is not asked: a shell after
@@ -15,3 +17,5 @@ std::optional<std::string> userRuntimeFolder() {
         return std::nullopt;
     return folder;
 }
+
+} // namespace platform

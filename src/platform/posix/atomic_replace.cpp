@@ -15,7 +15,7 @@
 #include <random>
 #include <thread>
 
-namespace profile {
+namespace platform {
 
 namespace {
 
@@ -122,15 +122,15 @@ bool folderTakesFiles(const std::string& target) {
 FolderLock::FolderLock(const std::string& target, const std::string& path)
     : folder_(open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (!folder_.valid())
-        throw WriteRefused(path);
+        throw settings::WriteRefused(path);
     // Every writer of this user locks the same file, or none may write.
     if (const auto runtime = userRuntimeFolder()) {
         lockFile_ = lockFileFor(*runtime, folder_.get());
         if (!lockFile_.valid())
-            throw WriteRefused(path);
+            throw settings::WriteRefused(path);
     }
     if (!lockSoon(lockFile_.valid() ? lockFile_.get() : folder_.get()))
-        throw WriteRefused(path);
+        throw settings::WriteRefused(path);
 }
 
 struct stat replaceFile(const FolderLock& lock, const std::string& target, const std::string& bytes,
@@ -144,7 +144,7 @@ struct stat replaceFile(const FolderLock& lock, const std::string& target, const
     std::string temporary;
     const Descriptor out = createTemporary(lock.fd(), name, old ? 0600 : 0666, temporary);
     if (!out.valid())
-        throw WriteRefused(path);
+        throw settings::WriteRefused(path);
 
     struct stat st {};
     // The bytes go to the disk before the new name does, so that a power cut
@@ -154,7 +154,7 @@ struct stat replaceFile(const FolderLock& lock, const std::string& target, const
                          fstat(out.get(), &st) == 0;
     if (!written || renameat(lock.fd(), temporary.c_str(), lock.fd(), name.c_str()) != 0) {
         unlinkat(lock.fd(), temporary.c_str(), 0);
-        throw WriteRefused(path);
+        throw settings::WriteRefused(path);
     }
     // The rename lives in the folder; without this a power cut could bring
     // back the old file. The new file is in place already, so a failure
@@ -163,4 +163,4 @@ struct stat replaceFile(const FolderLock& lock, const std::string& target, const
     return st;
 }
 
-} // namespace profile
+} // namespace platform

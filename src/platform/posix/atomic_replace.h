@@ -7,8 +7,8 @@
 #include <string>
 
 // Replacing a file as a whole, under a lock on its folder. Every failure
-// raises profile::WriteRefused with the path that the caller gave.
-namespace profile {
+// raises settings::WriteRefused with the path that the caller gave.
+namespace platform {
 
 // Whether the existing file target, which st describes, may be changed: it
 // must be a plain file, have a write permission bit, and be writable by this
@@ -50,4 +50,4 @@ private:
 struct stat replaceFile(const FolderLock& lock, const std::string& target, const std::string& bytes,
                         const struct stat* old, const std::string& path);
 
-} // namespace profile
+} // namespace platform

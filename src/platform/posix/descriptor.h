@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace platform {
+
 // A file descriptor that is closed with its owner.
 class Descriptor {
 public:
@@ -32,3 +34,5 @@ public:
 private:
     int fd_;
 };
+
+} // namespace platform

@@ -13,7 +13,7 @@
 #include <ctime>
 #include <utility>
 
-namespace profile {
+namespace settings {
 
 namespace {
 
@@ -63,7 +63,7 @@ std::optional<std::string> readAll(int fd, off_t sizeHint) {
 // The file at path with the status of the version read into st; nothing
 // when it cannot be read or is no plain file.
 std::optional<std::string> readPlainFile(const std::string& path, struct stat& st) {
-    const Descriptor in(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const platform::Descriptor in(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in.valid() || fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return readAll(in.get(), st.st_size);
@@ -71,7 +71,7 @@ std::optional<std::string> readPlainFile(const std::string& path, struct stat& s
 
 // The file that a write to path changes.
 std::string writeTarget(const std::string& path) {
-    auto target = resolvedTarget(path);
+    auto target = platform::resolvedTarget(path);
     if (!target)
         throw WriteRefused(path);
     return std::move(*target);
@@ -98,8 +98,8 @@ void checkWritable(const std::string& path) {
     const std::string target = writeTarget(path);
     struct stat st {};
     const bool exists = stat(target.c_str(), &st) == 0;
-    if ((exists && !mayChange(target, st)) || (!exists && errno != ENOENT) ||
-        !folderTakesFiles(target))
+    if ((exists && !platform::mayChange(target, st)) || (!exists && errno != ENOENT) ||
+        !platform::folderTakesFiles(target))
         throw WriteRefused(path);
 }
 
@@ -109,7 +109,7 @@ struct FileReplace::State {
 
     std::string path;
     std::string target;
-    FolderLock lock;
+    platform::FolderLock lock;
     // The status of the file replaced; none while it does not exist.
     std::optional<struct stat> old;
 };
@@ -118,7 +118,7 @@ FileReplace::FileReplace(const std::string& path)
     : state_(std::make_unique<State>(path, writeTarget(path))) {
     struct stat st {};
     const bool exists = stat(state_->target.c_str(), &st) == 0;
-    if ((exists && !mayChange(state_->target, st)) || (!exists && errno != ENOENT))
+    if ((exists && !platform::mayChange(state_->target, st)) || (!exists && errno != ENOENT))
         throw WriteRefused(path);
     if (exists)
         state_->old = st;
@@ -143,8 +143,8 @@ std::optional<FileContent> FileReplace::read() {
 
 FileVersion FileReplace::replace(const std::string& bytes) {
     const std::optional<struct stat>& old = state_->old;
-    return versionFrom(
-        replaceFile(state_->lock, state_->target, bytes, old ? &*old : nullptr, state_->path));
+    return versionFrom(platform::replaceFile(state_->lock, state_->target, bytes,
+                                             old ? &*old : nullptr, state_->path));
 }
 
-} // namespace profile
+} // namespace settings

@@ -6,7 +6,7 @@
 
 // Starting a desktop entry, each system's own. Kept free of Qt: the GIO
 // headers that implement it on Linux clash with Qt's macros.
-namespace launch {
+namespace platform {
 
 // Why a desktop entry's application did not start.
 struct EntryFailure {
@@ -23,4 +23,4 @@ struct EntryFailure {
 std::optional<EntryFailure> startDesktopEntry(const std::string& entry,
                                               const std::vector<std::string>& words);
 
-} // namespace launch
+} // namespace platform

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+
 namespace {
 
 // The extended attributes of a file (its access control list among them,
@@ -109,3 +111,5 @@ bool takeAccessOf(int fd, const std::string& target, const struct stat& old) {
     return fstat(fd, &st) == 0 && takeAttributes(fd, *attributes) &&
            fchmod(fd, keptMode(st, old)) == 0;
 }
+
+} // namespace platform

@@ -8,12 +8,12 @@ namespace platform {
 // blank, quote or backslash is escaped to stay one word. The escape keeps
 // the leading "/" in front, which is what makes the link a command line.
 QString linkToFile(const QString& path) {
-    return QString::fromStdString(launch::escapeWord(path.toStdString()));
+    return QString::fromStdString(platform::escapeWord(path.toStdString()));
 }
 
 QString linkToFileWith(const QString& path, const QString& parameter) {
     return linkToFile(path) + u' ' +
-           QString::fromStdString(launch::escapeWord(parameter.toStdString()));
+           QString::fromStdString(platform::escapeWord(parameter.toStdString()));
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 
 #include <climits>
 
+namespace platform {
+
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
@@ -29,3 +31,5 @@ std::optional<std::string> resolvedTarget(const std::string& path) {
     }
     return std::nullopt;
 }
+
+} // namespace platform

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+
 // How a path names a file, as this system reads it.
 
 // The folder part of path with its closing "/": "./" for a bare name, "/"
@@ -17,3 +19,5 @@ std::string nameOf(const std::string& path);
 // instead of putting a plain file in its place. Nothing when a link cannot
 // be read or links lead round in a circle.
 std::optional<std::string> resolvedTarget(const std::string& path);
+
+} // namespace platform

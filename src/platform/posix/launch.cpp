@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace launch {
+namespace platform {
 
 namespace {
 
@@ -170,4 +170,4 @@ void openLink(const SystemLink& link, const Surroundings& surroundings, const St
     }
 }
 
-} // namespace launch
+} // namespace platform

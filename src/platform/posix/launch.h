@@ -13,7 +13,7 @@
 // Opens links as a desktop shell would, without ever handing a word of
 // them to /bin/sh: the decision is a pure function of the link and of what
 // the system holds, and the start of a process is a separate step.
-namespace launch {
+namespace platform {
 
 // The program that opens documents, folders and addresses on the desktop;
 // each system's own.
@@ -93,4 +93,4 @@ struct Starters {
 void openLink(const SystemLink& link, const Surroundings& surroundings, const Starters& starters,
               const std::function<void(const QString&)>& report);
 
-} // namespace launch
+} // namespace platform

@@ -8,14 +8,14 @@
 namespace platform {
 
 void openSystemLink(const LinkParts& link, const std::function<void(const QString&)>& report) {
-    launch::openLink(launch::readLink(link), launch::systemSurroundings(),
-                     {launch::startDetached, launch::startWatched, launch::startDesktopEntry},
-                     report);
+    platform::openLink(
+        platform::readLink(link), platform::systemSurroundings(),
+        {platform::startDetached, platform::startWatched, platform::startDesktopEntry}, report);
 }
 
 std::optional<QString> startSystemProgram(const QString& path) {
     if (const auto failure =
-            launch::startDetachedWith(environmentHandingOverClick(), path.toStdString(), {}))
+            platform::startDetachedWith(environmentHandingOverClick(), path.toStdString(), {}))
         return QString::fromStdString(*failure);
     return std::nullopt;
 }

@@ -2,10 +2,14 @@
 
 #include "platform/posix/file_paths.h"
 
+namespace settings {
+
 std::string settingsPathFor(const std::string& programPath) {
-    return folderOf(programPath) + "lanyx.Ini";
+    return platform::folderOf(programPath) + "lanyx.Ini";
 }
 
 std::string restartPathFor(const std::string& programPath) {
-    return folderOf(programPath) + "lx";
+    return platform::folderOf(programPath) + "lx";
 }
+
+} // namespace settings

@@ -1,6 +1,6 @@
 #include "platform/posix/shell_words.h"
 
-namespace launch {
+namespace platform {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::string escapeWord(const std::string& word) {
     return out;
 }
 
-} // namespace launch
+} // namespace platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace launch {
+namespace platform {
 
 // The words of a command line by the quoting rules of a POSIX shell, with
 // nothing expanded; nothing when a quote is left open.
@@ -14,4 +14,4 @@ std::optional<std::vector<std::string>> splitWords(const std::string& line);
 // word, escaped only where it needs it: a plain word stays as it is.
 std::string escapeWord(const std::string& word);
 
-} // namespace launch
+} // namespace platform

@@ -6,7 +6,7 @@
 #include <spawn.h>
 #include <unistd.h>
 
-namespace launch {
+namespace platform {
 
 // What posix_spawn needs to start program with the arguments as a process
 // of its own: a session of its own, out of reach of our terminal's signals,
@@ -54,4 +54,4 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
-} // namespace launch
+} // namespace platform

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace launch {
+namespace platform {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::optional<std::string> startDetachedWith(const std::vector<std::string>& env
     return startThroughMiddle(request);
 }
 
-} // namespace launch
+} // namespace platform

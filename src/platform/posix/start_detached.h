@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace launch {
+namespace platform {
 
 // Starts program (a path) with the arguments as a new, independent process
 // in the current directory, without waiting for it; the reason, in German,
@@ -18,4 +18,4 @@ std::optional<std::string> startDetachedWith(const std::vector<std::string>& env
                                              const std::string& program,
                                              const std::vector<std::string>& arguments);
 
-} // namespace launch
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-namespace launch {
+namespace platform {
 
 std::string startFailureReason(int error) {
     switch (error) {
@@ -21,4 +21,4 @@ std::string startFailureReason(int error) {
     }
 }
 
-} // namespace launch
+} // namespace platform

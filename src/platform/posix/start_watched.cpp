@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace launch {
+namespace platform {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::optional<std::string> startWatched(const std::string& program,
     return std::nullopt;
 }
 
-} // namespace launch
+} // namespace platform

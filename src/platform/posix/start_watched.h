@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace launch {
+namespace platform {
 
 // Starts program (a path) with the arguments as a new, independent process
 // in the current directory, as startDetached does, and watches it from the
@@ -16,4 +16,4 @@ std::optional<std::string> startWatched(const std::string& program,
                                         const std::vector<std::string>& arguments,
                                         std::function<void()> failed);
 
-} // namespace launch
+} // namespace platform

@@ -188,7 +188,7 @@ TEST(BarLaunch, AButtonKeepsTheLinkItWasMadeWith) {
     const auto bar = startBar();
     {
         IniFile ini(platform::settingsPath());
-        ini.writeText(keys::entryLink(1), "neu.exe /y");
+        ini.writeText(settings::keys::entryLink(1), "neu.exe /y");
         ini.commit();
     }
     QAbstractButton* button = onlyShortcut(*bar);

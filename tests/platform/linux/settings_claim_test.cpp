@@ -36,7 +36,7 @@
 
 namespace {
 
-using claim::SettingsClaim;
+using platform::SettingsClaim;
 using Outcome = SettingsClaim::Outcome;
 namespace fs = std::filesystem;
 

@@ -15,7 +15,8 @@ class CommandLine : public testing::TestWithParam<CommandLineCase> {};
 // every other one is a file part and parameters, as the settings cut it.
 TEST_P(CommandLine, IsALinkThatBeginsWithASlash) {
     const CommandLineCase& c = GetParam();
-    EXPECT_EQ(launch::readLink(splitLink(QString::fromUtf16(c.link))).commandLine, c.commandLine);
+    EXPECT_EQ(platform::readLink(settings::splitLink(QString::fromUtf16(c.link))).commandLine,
+              c.commandLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(

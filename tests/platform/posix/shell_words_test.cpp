@@ -14,7 +14,7 @@ struct WordsCase {
 class SplitWords : public testing::TestWithParam<WordsCase> {};
 
 TEST_P(SplitWords, FollowsShellQuotingWithoutExpanding) {
-    const auto words = launch::splitWords(GetParam().line);
+    const auto words = platform::splitWords(GetParam().line);
     ASSERT_TRUE(words.has_value());
     EXPECT_EQ(*words, GetParam().words);
 }
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SplitWords, AQuoteLeftOpenIsNoCommandLine) {
     for (const char* line : {"'abc", "x \"abc", "\"abc\\\"", "\"ends in\\"})
-        EXPECT_FALSE(launch::splitWords(line).has_value()) << line;
+        EXPECT_FALSE(platform::splitWords(line).has_value()) << line;
 }
 
 struct EscapeCase {
@@ -49,8 +49,8 @@ class EscapeWord : public testing::TestWithParam<EscapeCase> {};
 
 TEST_P(EscapeWord, WritesOnlyWhatTheSplitWouldChangeAndReadsBackAsOneWord) {
     const EscapeCase& c = GetParam();
-    EXPECT_EQ(launch::escapeWord(c.word), c.written);
-    EXPECT_EQ(launch::splitWords(c.written), Words{c.word});
+    EXPECT_EQ(platform::escapeWord(c.word), c.written);
+    EXPECT_EQ(platform::splitWords(c.written), Words{c.word});
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, EscapeWord,

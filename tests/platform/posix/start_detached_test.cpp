@@ -74,7 +74,7 @@ TEST(StartDetached, StartsAnIndependentProcessWithExactlyItsArguments) {
     const std::vector<std::string> arguments{"a b", "", "$HOME", "*", "`id`", "; echo x", "Grüße"};
 
     inDirectory(workDir.path(), [&] {
-        EXPECT_EQ(launch::startDetached(script.toStdString(), arguments), std::nullopt);
+        EXPECT_EQ(platform::startDetached(script.toStdString(), arguments), std::nullopt);
     });
 
     const auto record = zeroSeparated(waitForFile(dir.filePath("out")));
@@ -113,7 +113,7 @@ TEST(StartDetached, LeavesNothingOfOursToWaitForTheProgram) {
     const int threads = countOf("task");
     const int files = countOf("fd");
 
-    EXPECT_EQ(launch::startDetached(script.toStdString(), {}), std::nullopt);
+    EXPECT_EQ(platform::startDetached(script.toStdString(), {}), std::nullopt);
 
     // No thread, no descriptor, and no child: the running program is not
     // ours to collect.
@@ -145,7 +145,7 @@ TEST(StartDetached, HandsOnNoneOfOurOpenFiles) {
     ::close(file);
 
     const QString out = dir.filePath("out");
-    EXPECT_EQ(launch::startDetached(script.toStdString(), {out.toStdString()}), std::nullopt);
+    EXPECT_EQ(platform::startDetached(script.toStdString(), {out.toStdString()}), std::nullopt);
     ::close(123);
     EXPECT_EQ(waitForFile(out), "closed\n");
 }
@@ -158,8 +158,8 @@ TEST(StartDetached, HandsTheProgramTheEnvironmentGiven) {
               "printf '%s|%s\\n' \"$GIVEN\" \"${HOME-unset}\" > \"$1.tmp\"; mv \"$1.tmp\" \"$1\"\n",
               executable);
     const QString out = dir.filePath("out");
-    EXPECT_EQ(launch::startDetachedWith({"GIVEN=only this", "PATH=/usr/bin:/bin"},
-                                        script.toStdString(), {out.toStdString()}),
+    EXPECT_EQ(platform::startDetachedWith({"GIVEN=only this", "PATH=/usr/bin:/bin"},
+                                          script.toStdString(), {out.toStdString()}),
               std::nullopt);
     EXPECT_EQ(waitForFile(out), "only this|unset\n");
 }
@@ -180,7 +180,7 @@ TEST_P(StartDetachedFailure, GivesTheReason) {
     if (!c.content.empty())
         writeFile(program, c.content, c.permissions);
 
-    EXPECT_EQ(launch::startDetached(program.toStdString(), {"x"}), std::string(c.reason));
+    EXPECT_EQ(platform::startDetached(program.toStdString(), {"x"}), std::string(c.reason));
 }
 
 INSTANTIATE_TEST_SUITE_P(

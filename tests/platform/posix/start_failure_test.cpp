@@ -24,7 +24,7 @@ TEST(StartFailure, ReasonsInGerman) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
-        EXPECT_EQ(launch::startFailureReason(c.error), c.reason);
+        EXPECT_EQ(platform::startFailureReason(c.error), c.reason);
     }
 }
 

@@ -43,9 +43,9 @@ TEST_P(StartWatched, ReportsAFailedEndFromTheEventLoop) {
     const int files = openFiles();
 
     int failures = 0;
-    EXPECT_EQ(launch::startWatched(script.toStdString(),
-                                   {pidFile.toStdString(), release.toStdString()},
-                                   [&failures] { ++failures; }),
+    EXPECT_EQ(platform::startWatched(script.toStdString(),
+                                     {pidFile.toStdString(), release.toStdString()},
+                                     [&failures] { ++failures; }),
               std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(pidFile); }, 10000));
     int pid = 0;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, StartWatched,
 TEST(StartWatchedMissing, GivesTheReasonAndNeverReportsAnEnd) {
     QTemporaryDir dir;
     int failures = 0;
-    EXPECT_EQ(launch::startWatched(dir.filePath("none").toStdString(), {}, [&] { ++failures; }),
+    EXPECT_EQ(platform::startWatched(dir.filePath("none").toStdString(), {}, [&] { ++failures; }),
               "Die Datei wurde nicht gefunden");
     EXPECT_EQ(failures, 0);
 }
