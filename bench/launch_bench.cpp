@@ -1,8 +1,8 @@
 // Time from a click on a shortcut button to the started program running:
 // the button's script writes to a pipe that the benchmark waits on.
 #include "bar/bar_window.h"
-#include "bar_controls.h"
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
+#include "support/bar_controls.h"
 
 #include <QAbstractButton>
 #include <QFile>

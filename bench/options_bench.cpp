@@ -1,8 +1,8 @@
 // The options window's delete, move and add as the user meets them: from
 // the click to the reloaded list, on files of 1,000 and 10,000 entries.
-#include "options_controls.h"
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
 #include "program_windows.h"
+#include "support/options_controls.h"
 
 #include <QTemporaryDir>
 

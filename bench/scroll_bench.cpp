@@ -2,7 +2,7 @@
 // the bar painted anew, scrolling up and down in turn, on bars of one
 // column.
 #include "bar/bar_window.h"
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

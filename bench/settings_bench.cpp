@@ -97,21 +97,24 @@ void BarStartReads(benchmark::State& state) {
             int count;
             {
                 const IniFile ini(path);
-                count = shownEntryCount(ini.readInteger(keys::entryCount, 0));
-                benchmark::DoNotOptimize(ini.readInteger(keys::barWidth, 150));
-                benchmark::DoNotOptimize(ini.readInteger(keys::columnWidth, 50));
-                benchmark::DoNotOptimize(ini.readFlag(keys::rememberPosition, false));
+                count = settings::shownEntryCount(ini.readInteger(settings::keys::entryCount, 0));
+                benchmark::DoNotOptimize(ini.readInteger(settings::keys::barWidth, 150));
+                benchmark::DoNotOptimize(ini.readInteger(settings::keys::columnWidth, 50));
+                benchmark::DoNotOptimize(ini.readFlag(settings::keys::rememberPosition, false));
                 for (int button = 0; button < 3; ++button)
-                    benchmark::DoNotOptimize(ini.readFlag(keys::xpLook, true));
+                    benchmark::DoNotOptimize(ini.readFlag(settings::keys::xpLook, true));
             }
             for (int n = 1; n <= count; ++n) {
                 const IniFile ini(path);
-                benchmark::DoNotOptimize(ini.readText(keys::entryText(n), MissingValue));
-                benchmark::DoNotOptimize(ini.readText(keys::entryLink(n), MissingValue));
-                benchmark::DoNotOptimize(ini.readInteger(keys::entryColor(n), buttonFaceColor));
+                benchmark::DoNotOptimize(ini.readText(settings::keys::entryText(n), MissingValue));
+                benchmark::DoNotOptimize(ini.readText(settings::keys::entryLink(n), MissingValue));
+                benchmark::DoNotOptimize(
+                    ini.readInteger(settings::keys::entryColor(n), buttonFaceColor));
             }
         },
-        [&](const IniFile& ini) { return ini.readInteger(keys::entryCount, 0) == state.range(0); });
+        [&](const IniFile& ini) {
+            return ini.readInteger(settings::keys::entryCount, 0) == state.range(0);
+        });
 }
 BENCHMARK(BarStartReads)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -120,20 +123,21 @@ void DeleteFirstEntry(benchmark::State& state) {
         state,
         [](const std::string& path, int) {
             IniFile ini(path);
-            const std::int32_t count = ini.readInteger(keys::entryCount, 0);
+            const std::int32_t count = ini.readInteger(settings::keys::entryCount, 0);
             for (int n = 1; n < count; ++n) {
-                const QString text = ini.readText(keys::entryText(n + 1), MissingValue);
-                const QString link = ini.readText(keys::entryLink(n + 1), MissingValue);
-                const StoredColor color = ini.readInteger(keys::entryColor(n + 1), buttonFaceColor);
-                ini.writeText(keys::entryText(n), text);
-                ini.writeText(keys::entryLink(n), link);
-                ini.writeInteger(keys::entryColor(n), color);
+                const QString text = ini.readText(settings::keys::entryText(n + 1), MissingValue);
+                const QString link = ini.readText(settings::keys::entryLink(n + 1), MissingValue);
+                const StoredColor color =
+                    ini.readInteger(settings::keys::entryColor(n + 1), buttonFaceColor);
+                ini.writeText(settings::keys::entryText(n), text);
+                ini.writeText(settings::keys::entryLink(n), link);
+                ini.writeInteger(settings::keys::entryColor(n), color);
             }
-            ini.writeInteger(keys::entryCount, count - 1);
+            ini.writeInteger(settings::keys::entryCount, count - 1);
             ini.commit();
         },
         [](const IniFile& ini) {
-            return ini.readText(keys::entryText(1), MissingValue) == u"Werkzeug 2"_s;
+            return ini.readText(settings::keys::entryText(1), MissingValue) == u"Werkzeug 2"_s;
         });
 }
 BENCHMARK(DeleteFirstEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -145,25 +149,25 @@ void MoveEntry(benchmark::State& state) {
         state,
         [k](const std::string& path, int) {
             IniFile ini(path);
-            if (ini.readInteger(keys::entryCount, 0) == k)
+            if (ini.readInteger(settings::keys::entryCount, 0) == k)
                 return;
             QString text[2];
             QString link[2];
             StoredColor color[2];
             for (int i = 0; i < 2; ++i) {
-                text[i] = ini.readText(keys::entryText(k + i), MissingValue);
-                link[i] = ini.readText(keys::entryLink(k + i), MissingValue);
-                color[i] = ini.readInteger(keys::entryColor(k + i), buttonFaceColor);
+                text[i] = ini.readText(settings::keys::entryText(k + i), MissingValue);
+                link[i] = ini.readText(settings::keys::entryLink(k + i), MissingValue);
+                color[i] = ini.readInteger(settings::keys::entryColor(k + i), buttonFaceColor);
             }
             for (int i = 0; i < 2; ++i) {
-                ini.writeText(keys::entryText(k + i), text[1 - i]);
-                ini.writeText(keys::entryLink(k + i), link[1 - i]);
-                ini.writeInteger(keys::entryColor(k + i), color[1 - i]);
+                ini.writeText(settings::keys::entryText(k + i), text[1 - i]);
+                ini.writeText(settings::keys::entryLink(k + i), link[1 - i]);
+                ini.writeInteger(settings::keys::entryColor(k + i), color[1 - i]);
             }
             ini.commit();
         },
         [k](const IniFile& ini) {
-            return ini.readText(keys::entryText(k), MissingValue) ==
+            return ini.readText(settings::keys::entryText(k), MissingValue) ==
                    u"Werkzeug "_s + QString::number(k + 1);
         });
 }
@@ -175,13 +179,13 @@ void AddEntry(benchmark::State& state) {
         state,
         [n](const std::string& path, int) {
             IniFile ini(path);
-            ini.writeText(keys::entryText(n), u"Neu"_s);
-            ini.writeText(keys::entryLink(n), u"C:\\Programme\\Neu\\neu.exe"_s);
-            ini.writeInteger(keys::entryCount, n);
-            ini.writeInteger(keys::entryColor(n), buttonFaceColor);
+            ini.writeText(settings::keys::entryText(n), u"Neu"_s);
+            ini.writeText(settings::keys::entryLink(n), u"C:\\Programme\\Neu\\neu.exe"_s);
+            ini.writeInteger(settings::keys::entryCount, n);
+            ini.writeInteger(settings::keys::entryColor(n), buttonFaceColor);
             ini.commit();
         },
-        [n](const IniFile& ini) { return ini.readInteger(keys::entryCount, 0) == n; });
+        [n](const IniFile& ini) { return ini.readInteger(settings::keys::entryCount, 0) == n; });
 }
 BENCHMARK(AddEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

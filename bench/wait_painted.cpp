@@ -16,7 +16,7 @@
 // manager, where a program's top-level windows are children of the root.
 //
 // usage: wait_painted NAME PROGRAM [ARGUMENT...]
-#include "x_window_watch.h"
+#include "support/x_window_watch.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>

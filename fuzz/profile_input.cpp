@@ -50,8 +50,8 @@ std::optional<std::int64_t> plainDecimal(std::string_view text) {
 }
 
 std::string checkValue(std::string_view stored, const Name& name) {
-    const std::int32_t low = parseIniInteger(stored, -9);
-    const std::int32_t high = parseIniInteger(stored, 7);
+    const std::int32_t low = settings::parseIniInteger(stored, -9);
+    const std::int32_t high = settings::parseIniInteger(stored, 7);
     if (const auto decimal = plainDecimal(stored)) {
         const bool inRange = *decimal >= INT32_MIN && *decimal <= INT32_MAX;
         if (inRange && (low != *decimal || high != *decimal))
@@ -62,7 +62,7 @@ std::string checkValue(std::string_view stored, const Name& name) {
     if (low != high && (low != -9 || high != 7))
         return describe("fallback mixed into a number", name);
 
-    const QString text = decodeStoredText(stored);
+    const QString text = settings::decodeStoredText(stored);
     const QByteArray utf8 = text.toUtf8();
     const std::string_view back(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     // Either the bytes were UTF-8 and come back unchanged (Qt drops a leading
@@ -81,7 +81,7 @@ std::string checkValue(std::string_view stored, const Name& name) {
 std::string plainValue(std::string_view input, std::size_t from, std::size_t length) {
     std::string value(input.substr(std::min(from, input.size()), length));
     std::erase_if(value, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
-    if (!code_page::isValidUtf8(value))
+    if (!settings::isValidUtf8(value))
         std::erase_if(value, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     return value;
 }
@@ -89,13 +89,14 @@ std::string plainValue(std::string_view input, std::size_t from, std::size_t len
 // Whether two stored values read as the same text: a file from Windows holds
 // in Windows-1252 what was written in UTF-8.
 bool sameText(const std::optional<std::string_view>& a, const std::optional<std::string>& b) {
-    return a.has_value() == b.has_value() && (!a || decodeStoredText(*a) == decodeStoredText(*b));
+    return a.has_value() == b.has_value() &&
+           (!a || settings::decodeStoredText(*a) == settings::decodeStoredText(*b));
 }
 
 } // namespace
 
 std::string profileInputFault(std::string_view input) {
-    profile::ProfileText text{std::string(input)};
+    settings::ProfileText text{std::string(input)};
     std::array<std::optional<std::string>, names.size()> before;
     for (std::size_t i = 0; i < names.size(); ++i) {
         before[i] = text.value(names[i].section, names[i].key);
@@ -108,11 +109,11 @@ std::string profileInputFault(std::string_view input) {
     // made one at a time and all at once.
     const auto control = input.empty() ? 0u : static_cast<unsigned char>(input.back());
     const unsigned writes = control & 3u;
-    profile::Changes all;
+    settings::Changes all;
     for (unsigned w = 0; w < writes; ++w) {
         const std::size_t target = (control >> (2 + 2 * w)) % names.size();
         const std::string value = plainValue(input, w * 7 + control, (control + w * 5) % 24);
-        profile::Changes one;
+        settings::Changes one;
         one.set(names[target].section, names[target].key, value);
         all.set(names[target].section, names[target].key, value);
         text = text.applied(one);
@@ -123,11 +124,11 @@ std::string profileInputFault(std::string_view input) {
                                             : "a write changed another value",
                                 names[i]);
     }
-    if (profile::ProfileText{std::string(input)}.applied(all).fileBytes() != text.fileBytes())
+    if (settings::ProfileText{std::string(input)}.applied(all).fileBytes() != text.fileBytes())
         return "writes at once give other bytes than one at a time";
 
     // The edited bytes, read afresh, must say what the edited index says.
-    const profile::ProfileText reread{text.fileBytes()};
+    const settings::ProfileText reread{text.fileBytes()};
     for (const Name& name : names)
         if (reread.value(name.section, name.key) != text.value(name.section, name.key))
             return describe("written file reads back differently", name);

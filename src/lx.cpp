@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 0;
 
     platform::takeStartActivation();
-    choosePlatform();
+    platform::choosePlatform();
     // The program takes no arguments; Qt gets none to interpret either.
     int qtArgc = argc > 0 ? 1 : 0;
     const auto app = openApplication(qtArgc, argv);

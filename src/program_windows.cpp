@@ -59,7 +59,7 @@ bool ProgramWindows::remembersPosition() const {
 // for, also when the window is open already.
 void ProgramWindows::showOptions() {
     OptionsWindow& window = options();
-    if (!optionsShownBefore_ && platformKnowsWindowPosition()) {
+    if (!optionsShownBefore_ && platform::platformKnowsWindowPosition()) {
         const QRect bar = bar_->outerGeometry();
         const QSize frame = bar.size() - bar_->size();
         const QSize outer = window.size() + frame;

@@ -212,7 +212,7 @@ void BarWindow::showAbout() {
 void BarWindow::savePositionAndQuit() {
     // What counts is the choice as it stands now, saved or not. A position the
     // platform cannot tell would overwrite the stored one.
-    if (positionRemembered_() && platformKnowsWindowPosition()) {
+    if (positionRemembered_() && platform::platformKnowsWindowPosition()) {
         const OperationResult result = store_.savePosition(outerGeometry().topLeft());
         // The user asked to quit, and nothing but the position is lost: staying
         // would leave no way to end the program with its own button.
@@ -245,7 +245,7 @@ QWidget* BarWindow::placeEntry(const StoredEntry& entry) {
 }
 
 void BarWindow::openLink(const QString& link) {
-    platform::services().openLink(this, splitLink(link));
+    platform::services().openLink(this, settings::splitLink(link));
 }
 
 // Whether the dragged items can become entries shows in the pointer.

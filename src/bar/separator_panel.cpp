@@ -10,7 +10,7 @@
 
 SeparatorPanel::SeparatorPanel(const QString& caption, StoredColor color, const QString& spokenName,
                                QWidget* bar)
-    : QLabel(caption, bar), color_(toQColor(color, QApplication::palette(this))) {
+    : QLabel(caption, bar), color_(platform::toQColor(color, QApplication::palette(this))) {
     // Without a caption it is called by what it is.
     setAccessibleDescription(spokenName);
     if (caption.isEmpty())

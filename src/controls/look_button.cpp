@@ -62,7 +62,7 @@ void LookButton::setColor(StoredColor color) {
     // Desktop colours come from the application's palette, never from a
     // colour that this button was given before.
     const QPalette desktop = QApplication::palette(this);
-    const auto shown = toQColor(color, desktop);
+    const auto shown = platform::toQColor(color, desktop);
     if (!shown || *shown == desktop.color(QPalette::Button))
         ownColor_.reset();
     else

@@ -5,7 +5,7 @@
 QString colorName(StoredColor color, const QPalette& palette) {
     if (color == buttonFaceColor)
         return QStringLiteral("Standardfarbe der Buttons");
-    const auto shown = toQColor(color, palette);
+    const auto shown = platform::toQColor(color, palette);
     if (!shown)
         return QStringLiteral("keine Farbe");
     return QStringLiteral("Rot %1, Grün %2, Blau %3")

@@ -49,7 +49,7 @@ void ColorSwatch::keyPressEvent(QKeyEvent* event) {
 void ColorSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
-    if (const auto shown = toQColor(color_, palette())) {
+    if (const auto shown = platform::toQColor(color_, palette())) {
         painter.fillRect(inside, *shown);
     } else {
         // No colour of its own: a crossed-out field, so that it cannot be

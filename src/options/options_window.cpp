@@ -130,114 +130,115 @@ OptionsWindow::OptionsWindow(EntryStore& store, std::function<QPoint()> barPosit
 
 void OptionsWindow::createControls() {
     // Created in tab order: Qt's focus chain follows the order of creation.
-    entriesGroup =
+    entriesGroup_ =
         setUp(new QGroupBox(QStringLiteral("Buttons"), this), "entriesGroup", 8, 8, 353, 289);
-    entryList = setUp(new EntryList(entriesGroup), "entryList", 8, 24, 153, 225);
-    entryList->setAccessibleName(entriesGroup->title());
-    entryList->setSelectionMode(QAbstractItemView::SingleSelection);
-    entryList->setItemDelegate(new FixedRowDelegate(entryList));
-    entryList->setUniformItemSizes(true);
-    moveUpButton = button(entriesGroup, "moveUpButton", QStringLiteral("H&och"), 8, 256, 41, 21);
-    moveDownButton =
-        button(entriesGroup, "moveDownButton", QStringLiteral("R&unter"), 48, 256, 41, 21);
-    addSeparatorButton = button(entriesGroup, "addSeparatorButton",
-                                QStringLiteral("&Separator hinzufügen"), 176, 232, 169, 21);
-    deleteButton =
-        button(entriesGroup, "deleteButton", QStringLiteral("&Löschen"), 96, 256, 65, 21);
-    addColumnBreakButton = button(entriesGroup, "addColumnBreakButton",
-                                  QStringLiteral("&Neue Spalte"), 176, 256, 169, 21);
-    entryGroup = setUp(new QGroupBox(QStringLiteral("Buttoneigenschaften"), entriesGroup),
-                       "entryGroup", 176, 16, 169, 209);
+    entryList_ = setUp(new EntryList(entriesGroup_), "entryList", 8, 24, 153, 225);
+    entryList_->setAccessibleName(entriesGroup_->title());
+    entryList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    entryList_->setItemDelegate(new FixedRowDelegate(entryList_));
+    entryList_->setUniformItemSizes(true);
+    moveUpButton_ = button(entriesGroup_, "moveUpButton", QStringLiteral("H&och"), 8, 256, 41, 21);
+    moveDownButton_ =
+        button(entriesGroup_, "moveDownButton", QStringLiteral("R&unter"), 48, 256, 41, 21);
+    addSeparatorButton_ = button(entriesGroup_, "addSeparatorButton",
+                                 QStringLiteral("&Separator hinzufügen"), 176, 232, 169, 21);
+    deleteButton_ =
+        button(entriesGroup_, "deleteButton", QStringLiteral("&Löschen"), 96, 256, 65, 21);
+    addColumnBreakButton_ = button(entriesGroup_, "addColumnBreakButton",
+                                   QStringLiteral("&Neue Spalte"), 176, 256, 169, 21);
+    entryGroup_ = setUp(new QGroupBox(QStringLiteral("Buttoneigenschaften"), entriesGroup_),
+                        "entryGroup", 176, 16, 169, 209);
     // Qt would call a group inside a group by the outer one's title.
-    entryGroup->setAccessibleName(entryGroup->title());
+    entryGroup_->setAccessibleName(entryGroup_->title());
 
-    captionLabel = label(entryGroup, "captionLabel", QStringLiteral("Text:"), 7, 24, 24, 13);
-    linkLabel = label(entryGroup, "linkLabel", QStringLiteral("Link:"), 8, 68, 23, 13);
-    colorLabel = label(entryGroup, "colorLabel", QStringLiteral("Farbe:"), 8, 108, 30, 13);
-    captionEdit =
-        withoutLengthLimit(setUp(new QLineEdit(entryGroup), "captionEdit", 8, 40, 153, 21));
-    pickFileButton = button(entryGroup, "pickFileButton", QStringLiteral("..."), 136, 84, 25, 21);
-    pickFileButton->setAccessibleName(QStringLiteral("Dateiauswahl öffnen"));
-    linkEdit = withoutLengthLimit(setUp(new LinkEdit(entryGroup), "linkEdit", 8, 84, 121, 21));
-    resetColorButton =
-        button(entryGroup, "resetColorButton", QStringLiteral("&Reset"), 112, 124, 49, 21);
-    colorSwatch = setUp(new ColorSwatch(entryGroup), "colorSwatch", 8, 124, 65, 21);
-    pickColorButton = button(entryGroup, "pickColorButton", QStringLiteral("..."), 80, 124, 25, 21);
-    pickColorButton->setAccessibleName(QStringLiteral("Farbauswahl öffnen"));
+    captionLabel_ = label(entryGroup_, "captionLabel", QStringLiteral("Text:"), 7, 24, 24, 13);
+    linkLabel_ = label(entryGroup_, "linkLabel", QStringLiteral("Link:"), 8, 68, 23, 13);
+    colorLabel_ = label(entryGroup_, "colorLabel", QStringLiteral("Farbe:"), 8, 108, 30, 13);
+    captionEdit_ =
+        withoutLengthLimit(setUp(new QLineEdit(entryGroup_), "captionEdit", 8, 40, 153, 21));
+    pickFileButton_ = button(entryGroup_, "pickFileButton", QStringLiteral("..."), 136, 84, 25, 21);
+    pickFileButton_->setAccessibleName(QStringLiteral("Dateiauswahl öffnen"));
+    linkEdit_ = withoutLengthLimit(setUp(new LinkEdit(entryGroup_), "linkEdit", 8, 84, 121, 21));
+    resetColorButton_ =
+        button(entryGroup_, "resetColorButton", QStringLiteral("&Reset"), 112, 124, 49, 21);
+    colorSwatch_ = setUp(new ColorSwatch(entryGroup_), "colorSwatch", 8, 124, 65, 21);
+    pickColorButton_ =
+        button(entryGroup_, "pickColorButton", QStringLiteral("..."), 80, 124, 25, 21);
+    pickColorButton_->setAccessibleName(QStringLiteral("Farbauswahl öffnen"));
     describeColorButton();
     // The labels name their fields to assistive tools.
-    captionLabel->setBuddy(captionEdit);
-    linkLabel->setBuddy(linkEdit);
-    colorLabel->setBuddy(colorSwatch);
-    addEntryButton =
-        button(entryGroup, "addEntryButton", QStringLiteral("&Hinzufügen"), 8, 180, 153, 21);
-    changeEntryButton = button(entryGroup, "changeEntryButton",
-                               QStringLiteral("Gewählten Button än&dern"), 8, 156, 153, 21);
+    captionLabel_->setBuddy(captionEdit_);
+    linkLabel_->setBuddy(linkEdit_);
+    colorLabel_->setBuddy(colorSwatch_);
+    addEntryButton_ =
+        button(entryGroup_, "addEntryButton", QStringLiteral("&Hinzufügen"), 8, 180, 153, 21);
+    changeEntryButton_ = button(entryGroup_, "changeEntryButton",
+                                QStringLiteral("Gewählten Button än&dern"), 8, 156, 153, 21);
 
-    programOptionsGroup = setUp(new QGroupBox(QStringLiteral("Programmoptionen"), this),
-                                "programOptionsGroup", 8, 312, 353, 81);
-    columnWidthLabel = label(programOptionsGroup, "columnWidthLabel",
-                             QStringLiteral("Spaltenbreite:"), 208, 40, 65, 13);
-    buttonsPerColumnLabel = label(programOptionsGroup, "buttonsPerColumnLabel",
-                                  QStringLiteral("Buttons pro Spalte:"), 144, 48, 90, 13);
-    buttonsPerColumnLabel->setVisible(false);
-    columnWidthSpin =
-        setUp(new NumberSpinBox(50, programOptionsGroup), "columnWidthSpin", 296, 36, 41, 22);
-    columnWidthSpin->setRange(1, MaxColumnWidth);
-    columnWidthSpin->setValue(50);
-    fitLargestNumber(columnWidthSpin, columnWidthLabel);
-    rememberPositionCheck = checkBox(programOptionsGroup, "rememberPositionCheck",
-                                     QStringLiteral("Fenster&position merken"), 16, 32, 129, 17);
-    rememberPositionCheck->setChecked(true);
-    xpLookCheck = checkBox(programOptionsGroup, "xpLookCheck",
-                           QStringLiteral("&Buttons im XP-Design"), 16, 48, 129, 17);
-    buttonsPerColumnSpin =
-        setUp(new NumberSpinBox(1, programOptionsGroup), "buttonsPerColumnSpin", 168, 68, 41, 22);
-    buttonsPerColumnSpin->setRange(1, 150);
-    buttonsPerColumnSpin->setValue(50);
-    fitLargestNumber(buttonsPerColumnSpin, buttonsPerColumnLabel);
-    buttonsPerColumnSpin->setVisible(false);
-    columnWidthLabel->setBuddy(columnWidthSpin);
-    buttonsPerColumnLabel->setBuddy(buttonsPerColumnSpin);
+    programOptionsGroup_ = setUp(new QGroupBox(QStringLiteral("Programmoptionen"), this),
+                                 "programOptionsGroup", 8, 312, 353, 81);
+    columnWidthLabel_ = label(programOptionsGroup_, "columnWidthLabel",
+                              QStringLiteral("Spaltenbreite:"), 208, 40, 65, 13);
+    buttonsPerColumnLabel_ = label(programOptionsGroup_, "buttonsPerColumnLabel",
+                                   QStringLiteral("Buttons pro Spalte:"), 144, 48, 90, 13);
+    buttonsPerColumnLabel_->setVisible(false);
+    columnWidthSpin_ =
+        setUp(new NumberSpinBox(50, programOptionsGroup_), "columnWidthSpin", 296, 36, 41, 22);
+    columnWidthSpin_->setRange(1, MaxColumnWidth);
+    columnWidthSpin_->setValue(50);
+    fitLargestNumber(columnWidthSpin_, columnWidthLabel_);
+    rememberPositionCheck_ = checkBox(programOptionsGroup_, "rememberPositionCheck",
+                                      QStringLiteral("Fenster&position merken"), 16, 32, 129, 17);
+    rememberPositionCheck_->setChecked(true);
+    xpLookCheck_ = checkBox(programOptionsGroup_, "xpLookCheck",
+                            QStringLiteral("&Buttons im XP-Design"), 16, 48, 129, 17);
+    buttonsPerColumnSpin_ =
+        setUp(new NumberSpinBox(1, programOptionsGroup_), "buttonsPerColumnSpin", 168, 68, 41, 22);
+    buttonsPerColumnSpin_->setRange(1, 150);
+    buttonsPerColumnSpin_->setValue(50);
+    fitLargestNumber(buttonsPerColumnSpin_, buttonsPerColumnLabel_);
+    buttonsPerColumnSpin_->setVisible(false);
+    columnWidthLabel_->setBuddy(columnWidthSpin_);
+    buttonsPerColumnLabel_->setBuddy(buttonsPerColumnSpin_);
 
     // "&Separator hinzufügen" marks S as well: Alt+S then only moves the
     // focus between the two, and Enter or Space presses the focused one.
-    saveAndRestartButton =
+    saveAndRestartButton_ =
         button(this, "saveAndRestartButton", QStringLiteral("&Schließen"), 8, 400, 353, 21);
 }
 
 void OptionsWindow::connectControls() {
-    connect(entryList, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(entryList_, &QListWidget::itemSelectionChanged, this, [this] {
         // Emptying the list, or Ctrl+click, leaves nothing selected; that
         // chooses no entry.
         if (selectedEntry() > 0)
             showSelectedEntry();
     });
-    connect(moveUpButton, &QPushButton::clicked, this, &OptionsWindow::moveSelectedUp);
-    connect(moveDownButton, &QPushButton::clicked, this, &OptionsWindow::moveSelectedDown);
-    connect(addSeparatorButton, &QPushButton::clicked, this, &OptionsWindow::addSeparator);
-    connect(deleteButton, &QPushButton::clicked, this, &OptionsWindow::deleteSelectedEntry);
-    connect(addColumnBreakButton, &QPushButton::clicked, this, &OptionsWindow::addColumnBreak);
-    connect(pickFileButton, &QPushButton::clicked, this, &OptionsWindow::pickFile);
-    connect(linkEdit, &LinkEdit::itemDropped, this, &OptionsWindow::takeDroppedItem);
-    connect(resetColorButton, &QPushButton::clicked, this, &OptionsWindow::resetColor);
-    connect(pickColorButton, &QPushButton::clicked, this, &OptionsWindow::pickColor);
-    connect(colorSwatch, &ColorSwatch::colorRequested, this, &OptionsWindow::pickColor);
-    connect(colorSwatch, &ColorSwatch::colorChanged, this, &OptionsWindow::describeColorButton);
-    connect(addEntryButton, &QPushButton::clicked, this, &OptionsWindow::addEntry);
-    connect(changeEntryButton, &QPushButton::clicked, this, &OptionsWindow::changeSelectedEntry);
-    connect(saveAndRestartButton, &QPushButton::clicked, this, &OptionsWindow::saveAndRestart);
+    connect(moveUpButton_, &QPushButton::clicked, this, &OptionsWindow::moveSelectedUp);
+    connect(moveDownButton_, &QPushButton::clicked, this, &OptionsWindow::moveSelectedDown);
+    connect(addSeparatorButton_, &QPushButton::clicked, this, &OptionsWindow::addSeparator);
+    connect(deleteButton_, &QPushButton::clicked, this, &OptionsWindow::deleteSelectedEntry);
+    connect(addColumnBreakButton_, &QPushButton::clicked, this, &OptionsWindow::addColumnBreak);
+    connect(pickFileButton_, &QPushButton::clicked, this, &OptionsWindow::pickFile);
+    connect(linkEdit_, &LinkEdit::itemDropped, this, &OptionsWindow::takeDroppedItem);
+    connect(resetColorButton_, &QPushButton::clicked, this, &OptionsWindow::resetColor);
+    connect(pickColorButton_, &QPushButton::clicked, this, &OptionsWindow::pickColor);
+    connect(colorSwatch_, &ColorSwatch::colorRequested, this, &OptionsWindow::pickColor);
+    connect(colorSwatch_, &ColorSwatch::colorChanged, this, &OptionsWindow::describeColorButton);
+    connect(addEntryButton_, &QPushButton::clicked, this, &OptionsWindow::addEntry);
+    connect(changeEntryButton_, &QPushButton::clicked, this, &OptionsWindow::changeSelectedEntry);
+    connect(saveAndRestartButton_, &QPushButton::clicked, this, &OptionsWindow::saveAndRestart);
 }
 
 void OptionsWindow::load() {
     platform::reportingErrors(this, [this] {
         const ProgramOptions options = store_.programOptions();
-        buttonsPerColumnSpin->setValue(options.buttonsPerColumn);
-        rememberPositionCheck->setChecked(options.rememberPosition);
-        xpLookCheck->setChecked(options.xpLook);
+        buttonsPerColumnSpin_->setValue(options.buttonsPerColumn);
+        rememberPositionCheck_->setChecked(options.rememberPosition);
+        xpLookCheck_->setChecked(options.xpLook);
         // Loaded like the other options, so that "&Schließen" writes back
         // the stored width and not a constant.
-        columnWidthSpin->setValue(options.columnWidth);
+        columnWidthSpin_->setValue(options.columnWidth);
         fillList();
     });
 }
@@ -245,35 +246,35 @@ void OptionsWindow::load() {
 void OptionsWindow::fillList() {
     for (const StoredCaption& entry : store_.captions()) {
         auto* item = new QListWidgetItem(
-            entry.text.isEmpty() ? entry.kind->emptyCaption : entry.text, entryList);
+            entry.text.isEmpty() ? entry.kind->emptyCaption : entry.text, entryList_);
         describeEntry(*item, entry);
     }
 }
 
 bool OptionsWindow::remembersPosition() const {
-    return rememberPositionCheck->isChecked();
+    return rememberPositionCheck_->isChecked();
 }
 
 void OptionsWindow::reload(int keyboardAt) {
-    entryList->clear();
+    entryList_->clear();
     // A width typed but not yet saved with "&Schließen" survives the reload,
     // as the editing fields do.
-    const int width = columnWidthSpin->value();
+    const int width = columnWidthSpin_->value();
     load();
-    columnWidthSpin->setValue(width);
-    entryList->setKeyboardRow(std::min(keyboardAt, entryList->count()) - 1);
+    columnWidthSpin_->setValue(width);
+    entryList_->setKeyboardRow(std::min(keyboardAt, entryList_->count()) - 1);
 }
 
 int OptionsWindow::keyboardEntry() const {
-    return entryList->currentRow() + 1;
+    return entryList_->currentRow() + 1;
 }
 
 void OptionsWindow::refreshList() {
     const int selected = selectedEntry();
     const int keyboardAt = keyboardEntry();
-    entryList->clear();
+    entryList_->clear();
     platform::reportingErrors(this, [this] { fillList(); });
-    entryList->setKeyboardRow(keyboardAt - 1);
+    entryList_->setKeyboardRow(keyboardAt - 1);
     if (selected > 0)
         selectEntry(selected);
 }
@@ -282,54 +283,54 @@ void OptionsWindow::showSelectedEntry() {
     const int n = selectedEntry();
     platform::reportingErrors(this, [this, n] {
         const StoredEntry entry = store_.entry(n);
-        captionEdit->setText(entry.text);
-        linkEdit->setText(entry.link);
-        colorSwatch->setColor(*entry.color);
+        captionEdit_->setText(entry.text);
+        linkEdit_->setText(entry.link);
+        colorSwatch_->setColor(*entry.color);
     });
 }
 
 void OptionsWindow::pickFile() {
     if (const auto file = platform::services().chooseFile(this, lastChosenFile_)) {
         lastChosenFile_ = *file;
-        linkEdit->setText(platform::linkToFile(*file));
+        linkEdit_->setText(platform::linkToFile(*file));
     }
 }
 
 // Nothing is written: the user adds or changes the entry as after typing.
 void OptionsWindow::takeDroppedItem(const QString& caption, const QString& link) {
-    linkEdit->setText(link);
-    if (captionEdit->text().isEmpty())
-        captionEdit->setText(caption);
+    linkEdit_->setText(link);
+    if (captionEdit_->text().isEmpty())
+        captionEdit_->setText(caption);
 }
 
 void OptionsWindow::pickColor() {
     if (const auto color = platform::services().chooseColor(this, lastChosenColor_)) {
         lastChosenColor_ = *color;
-        colorSwatch->setColor(*color);
+        colorSwatch_->setColor(*color);
     }
 }
 
 // The button that opens the colour dialog says the colour it starts from.
 void OptionsWindow::describeColorButton() {
-    pickColorButton->setAccessibleDescription(colorSwatch->accessibleName());
+    pickColorButton_->setAccessibleDescription(colorSwatch_->accessibleName());
 }
 
 void OptionsWindow::resetColor() {
-    colorSwatch->setColor(buttonFaceColor);
+    colorSwatch_->setColor(buttonFaceColor);
 }
 
 int OptionsWindow::selectedEntry() const {
-    return selectedIndex(entryList) + 1;
+    return selectedIndex(entryList_) + 1;
 }
 
 // Selects an entry as the program's own step, so the list-click handling
 // does not run and the editing fields keep what they show.
 void OptionsWindow::selectEntry(int number) {
-    const QSignalBlocker quiet(entryList);
-    entryList->setCurrentRow(number - 1);
+    const QSignalBlocker quiet(entryList_);
+    entryList_->setCurrentRow(number - 1);
 }
 
 void OptionsWindow::clearFields() {
-    captionEdit->clear();
-    linkEdit->clear();
+    captionEdit_->clear();
+    linkEdit_->clear();
 }

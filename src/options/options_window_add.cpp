@@ -14,23 +14,23 @@
 // where it stood when the operation was refused.
 
 void OptionsWindow::addEntry() {
-    const QString caption = captionEdit->text();
-    const QString link = linkEdit->text();
-    if (finishAdd(store_.add({caption, link, colorSwatch->color()}), caption, link))
+    const QString caption = captionEdit_->text();
+    const QString link = linkEdit_->text();
+    if (finishAdd(store_.add({caption, link, colorSwatch_->color()}), caption, link))
         clearFields();
 }
 
 void OptionsWindow::addSeparator() {
-    addOfKind(entryKinds::separator);
+    addOfKind(settings::entryKinds::separator);
 }
 
 void OptionsWindow::addColumnBreak() {
-    addOfKind(entryKinds::columnBreak);
+    addOfKind(settings::entryKinds::columnBreak);
 }
 
 // Leaves the fields as they are.
 void OptionsWindow::addOfKind(const EntryKind& kind) {
-    const QString caption = captionEdit->text();
+    const QString caption = captionEdit_->text();
     const StoredEntry added = kind.addedEntry(caption);
     finishAdd(store_.addOfKind(kind, caption), added.text, added.link);
 }
@@ -48,7 +48,7 @@ bool OptionsWindow::finishAdd(const OperationResult& result, const QString& capt
 
 void OptionsWindow::changeSelectedEntry() {
     const OperationResult result = store_.change(
-        selectedEntry(), {captionEdit->text(), linkEdit->text(), colorSwatch->color()});
+        selectedEntry(), {captionEdit_->text(), linkEdit_->text(), colorSwatch_->color()});
     reportRefusal(this, result);
     if (result.refusal == Refusal::Unwritable)
         return;

@@ -8,14 +8,14 @@
 
 void OptionsWindow::saveAndRestart() {
     const ProgramOptions options{
-        .columnWidth = columnWidthSpin->number(),
-        .buttonsPerColumn = buttonsPerColumnSpin->number(),
-        .rememberPosition = rememberPositionCheck->isChecked(),
-        .xpLook = xpLookCheck->isChecked(),
+        .columnWidth = columnWidthSpin_->number(),
+        .buttonsPerColumn = buttonsPerColumnSpin_->number(),
+        .rememberPosition = rememberPositionCheck_->isChecked(),
+        .xpLook = xpLookCheck_->isChecked(),
     };
     // A position the platform cannot tell would overwrite the stored one.
     const std::optional<QPoint> position =
-        platformKnowsWindowPosition() ? std::optional(barPosition_()) : std::nullopt;
+        platform::platformKnowsWindowPosition() ? std::optional(barPosition_()) : std::nullopt;
     const OperationResult result = store_.saveOptions(options, position);
     reportRefusal(this, result);
     // The restart comes only after the options are in the file, so that the

@@ -1,38 +1,33 @@
 #include "platform/layer_shell.h"
-
-#include <QWidget>
-#include <QWindow>
+#include "platform/layer_surface.h"
 
 // Built where the system has no layer shell or its Qt binding is missing:
-// every window is an ordinary one.
+// there the bar makes no window a layer surface, so only the first two are
+// ever asked.
 namespace platform {
 
 bool compositorOffersLayerShell() {
     return false;
 }
 
-bool onLayerShell() {
+bool isLayerSurface(const QWindow&) {
     return false;
 }
 
-void makeLayerSurface(QWidget&) {}
+void makeLayerSurface(QWindow&) {}
 
-void moveWindow(QWidget& window, QPoint position) {
-    window.move(position);
+void placeLayerSurface(QWindow&, QPoint, bool) {}
+
+QPoint layerSurfacePosition(const QWindow&) {
+    return {};
 }
 
-// QWidget's own frame geometry is refreshed only by a move or a resize, and
-// misses a frame the window manager added after the last one.
-QRect outerGeometry(const QWidget& window) {
-    return window.windowHandle() ? window.windowHandle()->frameGeometry() : window.frameGeometry();
-}
-
-void runAboveLayerSurfaces(const std::function<void()>& runBox) {
-    runBox();
-}
-
-bool askForKeyboard(QWidget&) {
+bool lowerLayerSurface(QWindow&) {
     return false;
 }
+
+void raiseLayerSurface(QWindow&) {}
+
+void askLayerSurfaceForKeyboard(QWindow&) {}
 
 } // namespace platform

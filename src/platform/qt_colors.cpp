@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace platform {
+
 namespace {
 
 constexpr std::uint32_t paletteFlag = 0xFF000000u;
@@ -43,3 +45,5 @@ StoredColor fromQColor(const QColor& color) {
                                     static_cast<std::uint32_t>(color.green()) << 8 |
                                     static_cast<std::uint32_t>(color.blue()) << 16);
 }
+
+} // namespace platform

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace platform {
+
 // The colour that a stored colour stands for on this desktop: a plain colour
 // as it is, a palette colour from the application's palette, and nothing for
 // noColor (the control keeps the colour of its style).
@@ -14,3 +16,5 @@ std::optional<QColor> toQColor(StoredColor color, const QPalette& palette);
 
 // A chosen colour in the stored form 0x00BBGGRR.
 StoredColor fromQColor(const QColor& color);
+
+} // namespace platform

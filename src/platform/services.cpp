@@ -19,11 +19,11 @@ void setServices(Services* services) {
 }
 
 std::string settingsPath() {
-    return settingsPathFor(services().programPath());
+    return settings::settingsPathFor(services().programPath());
 }
 
 QString restartPath() {
-    return QString::fromStdString(restartPathFor(services().programPath()));
+    return QString::fromStdString(settings::restartPathFor(services().programPath()));
 }
 
 } // namespace platform

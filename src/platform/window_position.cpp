@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+namespace platform {
+
 bool platformKnowsWindowPosition() {
     // A Wayland client is never told where its window stands; what Qt
     // reports there is not the window's place. On the layer shell the bar
@@ -11,3 +13,5 @@ bool platformKnowsWindowPosition() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
            platform::onLayerShell();
 }
+
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace code_page {
+namespace settings {
 
 namespace {
 
@@ -126,4 +126,4 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-} // namespace code_page
+} // namespace settings

@@ -6,7 +6,7 @@
 
 // The two 8-bit forms a settings file comes in: UTF-8, and Windows-1252,
 // the code page in which Windows keeps German texts.
-namespace code_page {
+namespace settings {
 
 // Whether bytes are well-formed UTF-8: no overlong forms, no surrogates,
 // nothing beyond U+10FFFF, no sequence cut short.
@@ -30,4 +30,4 @@ std::optional<std::string> windows1252FromUtf8(std::string_view utf8);
 // Appends the UTF-8 of code point c, a lone surrogate included.
 void appendUtf8(std::string& out, char32_t c);
 
-} // namespace code_page
+} // namespace settings

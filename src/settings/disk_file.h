@@ -9,7 +9,7 @@
 // its versions apart, reading it, and replacing it under a lock that every
 // writer takes. Each system implements it in its own folder, with
 // checkWritable of profile.h.
-namespace profile {
+namespace settings {
 
 // What tells one version of a file from another without reading it.
 struct FileIdentity {
@@ -69,4 +69,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-} // namespace profile
+} // namespace settings

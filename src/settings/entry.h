@@ -12,4 +12,8 @@ inline constexpr int MaxEntries = 10000;
 
 // The number of entries to show for a stored count: 0 for a count below 1,
 // at most MaxEntries.
+namespace settings {
+
 int shownEntryCount(std::int32_t storedCount);
+
+} // namespace settings

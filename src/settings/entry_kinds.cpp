@@ -2,7 +2,7 @@
 
 #include "settings/stored_entry.h"
 
-namespace entryKinds {
+namespace settings::entryKinds {
 
 const EntryKind shortcut{
     .rowSpan = RowSpan{-17, 20},
@@ -22,15 +22,16 @@ const EntryKind columnBreak{
     .fixedCaption = QStringLiteral("Neue Spalte"),
 };
 
-} // namespace entryKinds
+} // namespace settings::entryKinds
 
 StoredEntry EntryKind::addedEntry(const QString& typedCaption) const {
     return {fixedCaption.isEmpty() ? typedCaption : fixedCaption, marker, std::nullopt};
 }
 
-const EntryKind& kindOfLink(const QString& link) {
-    for (const EntryKind* kind : {&entryKinds::separator, &entryKinds::columnBreak})
+const EntryKind& settings::kindOfLink(const QString& link) {
+    for (const EntryKind* kind :
+         {&settings::entryKinds::separator, &settings::entryKinds::columnBreak})
         if (link == kind->marker)
             return *kind;
-    return entryKinds::shortcut;
+    return settings::entryKinds::shortcut;
 }

@@ -55,13 +55,17 @@ struct EntryKind {
     StoredEntry addedEntry(const QString& typedCaption) const;
 };
 
-namespace entryKinds {
+namespace settings::entryKinds {
 
 extern const EntryKind shortcut;
 extern const EntryKind separator;
 extern const EntryKind columnBreak;
 
-} // namespace entryKinds
+} // namespace settings::entryKinds
+
+namespace settings {
 
 // The kind that a link makes.
 const EntryKind& kindOfLink(const QString& link);
+
+} // namespace settings

@@ -65,8 +65,8 @@ template <typename Work> OperationResult writing(Work&& work) {
 }
 
 // Whether the entry's text and link read back from the file as written.
-bool readsBackWhole(const StoredEntry& entry) {
-    return readsBackWhole(entry.text) && readsBackWhole(entry.link);
+bool entryReadsBackWhole(const StoredEntry& entry) {
+    return settings::readsBackWhole(entry.text) && settings::readsBackWhole(entry.link);
 }
 
 // Whether text fits on one line of the file.
@@ -78,7 +78,7 @@ bool isSingleLine(const QString& text) {
 std::optional<Refusal> unwritableText(const StoredEntry& entry) {
     if (!isSingleLine(entry.text) || !isSingleLine(entry.link))
         return Refusal::LineBreak;
-    if (!readsBackWhole(entry))
+    if (!entryReadsBackWhole(entry))
         return Refusal::TextTooLong;
     return std::nullopt;
 }
@@ -96,8 +96,8 @@ OperationResult appended(IniFile& ini, int after, const std::vector<StoredEntry>
     if (last > MaxEntries)
         return refused(Refusal::ListFull);
     for (int n = after + 1; n <= last; ++n)
-        writeEntry(ini, n, entries[n - after - 1]);
-    ini.writeInteger(keys::entryCount, last);
+        settings::writeEntry(ini, n, entries[n - after - 1]);
+    ini.writeInteger(settings::keys::entryCount, last);
     ini.commit();
     return doneWith(last);
 }
@@ -105,7 +105,7 @@ OperationResult appended(IniFile& ini, int after, const std::vector<StoredEntry>
 // An entry as the moves copy it: a missing key reads as its default, so the
 // entry lands with all three keys wherever it goes.
 StoredEntry movedEntry(const IniFile& ini, int n) {
-    return readEntry(ini, n, buttonFaceColor);
+    return settings::readEntry(ini, n, buttonFaceColor);
 }
 
 } // namespace
@@ -116,20 +116,21 @@ EntryStore::EntryStore(std::function<std::string()> settingsPath)
 BarSettings EntryStore::barSettings() const {
     const IniFile ini(settingsPath_());
     BarSettings settings;
-    settings.barWidth = widthOr(ini.readInteger(keys::barWidth, defaultBarWidth), defaultBarWidth);
-    settings.columnWidth =
-        widthOr(ini.readInteger(keys::columnWidth, defaultColumnWidth), defaultColumnWidth);
+    settings.barWidth =
+        widthOr(ini.readInteger(settings::keys::barWidth, defaultBarWidth), defaultBarWidth);
+    settings.columnWidth = widthOr(ini.readInteger(settings::keys::columnWidth, defaultColumnWidth),
+                                   defaultColumnWidth);
     // The bar asks for its stored position only when told to; the options
     // window's check box offers it by default.
-    settings.position = ini.readFlag(keys::rememberPosition, false)
-                            ? QPoint(ini.readInteger(keys::left, defaultLeft),
-                                     ini.readInteger(keys::top, defaultTop))
+    settings.position = ini.readFlag(settings::keys::rememberPosition, false)
+                            ? QPoint(ini.readInteger(settings::keys::left, defaultLeft),
+                                     ini.readInteger(settings::keys::top, defaultTop))
                             : QPoint(defaultLeft, defaultTop);
-    settings.xpLook = ini.readFlag(keys::xpLook, true);
-    const int count = shownEntryCount(ini.readInteger(keys::entryCount, 0));
+    settings.xpLook = ini.readFlag(settings::keys::xpLook, true);
+    const int count = settings::shownEntryCount(ini.readInteger(settings::keys::entryCount, 0));
     settings.entries.reserve(count);
     for (int n = 1; n <= count; ++n)
-        settings.entries.push_back(readEntry(ini, n, buttonFaceColor));
+        settings.entries.push_back(settings::readEntry(ini, n, buttonFaceColor));
     return settings;
 }
 
@@ -138,21 +139,21 @@ QPoint EntryStore::defaultPosition() {
 }
 
 ProgramOptions EntryStore::programOptions() const {
-    return readProgramOptions(IniFile(settingsPath_()));
+    return settings::readProgramOptions(IniFile(settingsPath_()));
 }
 
 std::vector<StoredCaption> EntryStore::captions() const {
     const IniFile ini(settingsPath_());
-    const int count = shownEntryCount(ini.readInteger(keys::entryCount, 0));
+    const int count = settings::shownEntryCount(ini.readInteger(settings::keys::entryCount, 0));
     std::vector<StoredCaption> captions;
     captions.reserve(count);
     for (int n = 1; n <= count; ++n)
-        captions.push_back(readCaption(ini, n));
+        captions.push_back(settings::readCaption(ini, n));
     return captions;
 }
 
 StoredEntry EntryStore::entry(int number) const {
-    return readEntry(IniFile(settingsPath_()), number, noColor);
+    return settings::readEntry(IniFile(settingsPath_()), number, noColor);
 }
 
 OperationResult EntryStore::add(const StoredEntry& entry) {
@@ -178,10 +179,10 @@ OperationResult EntryStore::addAtEnd(const std::vector<StoredEntry>& entries) {
             return refused(*why);
     return writing([&] {
         IniFile ini(settingsPath_());
-        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
+        const std::int32_t count = ini.readInteger(settings::keys::entryCount, 0);
         if (auto refusal = beyondList(count))
             return *refusal;
-        return appended(ini, shownEntryCount(count), entries);
+        return appended(ini, settings::shownEntryCount(count), entries);
     });
 }
 
@@ -195,7 +196,7 @@ OperationResult EntryStore::change(int number, const StoredEntry& entry) {
         return refused(*why);
     return writing([&] {
         IniFile ini(settingsPath_());
-        writeEntry(ini, number, entry);
+        settings::writeEntry(ini, number, entry);
         ini.commit();
         return doneWith(number);
     });
@@ -216,7 +217,7 @@ OperationResult EntryStore::move(int number, int step) {
         return refused(Refusal::NothingSelected);
     return writing([&] {
         IniFile ini(settingsPath_());
-        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
+        const std::int32_t count = ini.readInteger(settings::keys::entryCount, 0);
         if (auto refusal = beyondList(count))
             return *refusal;
         // The stored count decides, not the list: the file is what is moved.
@@ -226,8 +227,8 @@ OperationResult EntryStore::move(int number, int step) {
             return refused(Refusal::AlreadyAtBottom);
         const StoredEntry moving = movedEntry(ini, number);
         const StoredEntry displaced = movedEntry(ini, number + step);
-        writeEntry(ini, number, displaced);
-        writeEntry(ini, number + step, moving);
+        settings::writeEntry(ini, number, displaced);
+        settings::writeEntry(ini, number + step, moving);
         ini.commit();
         return doneWith(number + step);
     });
@@ -238,15 +239,15 @@ OperationResult EntryStore::remove(int number) {
         return refused(Refusal::NothingSelected);
     return writing([&] {
         IniFile ini(settingsPath_());
-        const std::int32_t count = ini.readInteger(keys::entryCount, 0);
+        const std::int32_t count = ini.readInteger(settings::keys::entryCount, 0);
         if (auto refusal = beyondList(count))
             return *refusal;
         // Each following entry moves down one number; the old last section
         // stays behind above the count, where no reader looks.
         for (std::int32_t n = number; n < count; ++n)
-            writeEntry(ini, n, movedEntry(ini, n + 1));
+            settings::writeEntry(ini, n, movedEntry(ini, n + 1));
         if (number <= count)
-            ini.writeInteger(keys::entryCount, count - 1);
+            ini.writeInteger(settings::keys::entryCount, count - 1);
         ini.commit();
         return doneWith(number);
     });
@@ -257,10 +258,10 @@ OperationResult EntryStore::saveOptions(const ProgramOptions& options,
     return writing([&] {
         IniFile ini(settingsPath_());
         if (position) {
-            ini.writeInteger(keys::left, position->x());
-            ini.writeInteger(keys::top, position->y());
+            ini.writeInteger(settings::keys::left, position->x());
+            ini.writeInteger(settings::keys::top, position->y());
         }
-        writeProgramOptions(ini, options);
+        settings::writeProgramOptions(ini, options);
         ini.commit();
         return doneWith(0);
     });
@@ -269,8 +270,8 @@ OperationResult EntryStore::saveOptions(const ProgramOptions& options,
 OperationResult EntryStore::savePosition(QPoint position) {
     return writing([&] {
         IniFile ini(settingsPath_());
-        ini.writeInteger(keys::left, position.x());
-        ini.writeInteger(keys::top, position.y());
+        ini.writeInteger(settings::keys::left, position.x());
+        ini.writeInteger(settings::keys::top, position.y());
         ini.commit();
         return doneWith(0);
     });

@@ -40,7 +40,7 @@ SettingsWriteError refusal(const std::string& path) {
 
 } // namespace
 
-bool readsBackWhole(const QString& text) {
+bool settings::readsBackWhole(const QString& text) {
     return firstCharacters(text, MaxTextLength).size() == text.size();
 }
 
@@ -51,11 +51,11 @@ IniFile::~IniFile() {
     assert(!view_ || view_->empty() || std::uncaught_exceptions() > exceptionsAtOpen_);
 }
 
-profile::Changes& IniFile::view() const {
+settings::Changes& IniFile::view() const {
     // An access looks at the file once; another program's change shows at
     // the next access.
     if (!view_)
-        view_.emplace(profile::current(path_));
+        view_.emplace(settings::current(path_));
     return *view_;
 }
 
@@ -66,13 +66,14 @@ std::optional<std::string_view> IniFile::stored(const Key& key) const {
 
 QString IniFile::readText(const Key& key, const QString& fallback) const {
     const auto text = stored(key);
-    return firstCharacters(text ? decodeStoredText(*text) : fallback, MaxTextLength);
+    return firstCharacters(text ? settings::decodeStoredText(*text) : fallback, MaxTextLength);
 }
 
 std::int32_t IniFile::readInteger(const Key& key, std::int32_t fallback) const {
     // A missing key converts like an empty value: to the fallback.
     const auto text = stored(key);
-    return parseIniInteger(std::string_view(text.value_or("")).substr(0, MaxTextLength), fallback);
+    return settings::parseIniInteger(std::string_view(text.value_or("")).substr(0, MaxTextLength),
+                                     fallback);
 }
 
 bool IniFile::readFlag(const Key& key, bool fallback) const {
@@ -84,8 +85,8 @@ void IniFile::writeText(const Key& key, const QString& value) {
     // commit finds a file that turned read-only after the first.
     if (!writable_) {
         try {
-            profile::checkWritable(path_);
-        } catch (const profile::WriteRefused&) {
+            settings::checkWritable(path_);
+        } catch (const settings::WriteRefused&) {
             throw refusal(path_);
         }
         writable_ = true;
@@ -104,18 +105,18 @@ void IniFile::writeFlag(const Key& key, bool value) {
 void IniFile::commit() {
     // The writes end here, whether they land or not; reads after the commit
     // see the file as it then is.
-    const std::optional<profile::Changes> changes = std::exchange(view_, std::nullopt);
+    const std::optional<settings::Changes> changes = std::exchange(view_, std::nullopt);
     const bool hasRead = std::exchange(hasRead_, false);
     if (!changes)
         return;
     try {
-        profile::commit(path_, *changes,
-                        hasRead ? profile::IfChanged::Refuse : profile::IfChanged::Merge);
-    } catch (const profile::ChangedSinceRead&) {
+        settings::commit(path_, *changes,
+                         hasRead ? settings::IfChanged::Refuse : settings::IfChanged::Merge);
+    } catch (const settings::ChangedSinceRead&) {
         throw SettingsChangedError("In " + path_ +
                                    " kann nicht geschrieben werden: die Datei wird laufend "
                                    "von anderer Seite geändert");
-    } catch (const profile::WriteRefused&) {
+    } catch (const settings::WriteRefused&) {
         throw refusal(path_);
     }
 }

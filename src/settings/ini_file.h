@@ -30,8 +30,12 @@ public:
 // takes in the file.
 inline constexpr qsizetype MaxTextLength = 2047;
 
+namespace settings {
+
 // Whether text reads back from the file no shorter than it was written.
 bool readsBackWhole(const QString& text);
+
+} // namespace settings
 
 // One access to the settings file: the reads see the file as it was at the
 // access's first look, with the access's own writes;
@@ -70,11 +74,11 @@ public:
 private:
     // The access's writes over the file as it first saw it, taken at its
     // first read or write.
-    profile::Changes& view() const;
+    settings::Changes& view() const;
     std::optional<std::string_view> stored(const Key& key) const;
 
     std::string path_;
-    mutable std::optional<profile::Changes> view_;
+    mutable std::optional<settings::Changes> view_;
     // Whether the access has read the file since its last commit.
     mutable bool hasRead_ = false;
     // Whether the file has shown that it takes writes.

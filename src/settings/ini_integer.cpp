@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace settings {
+
 namespace {
 
 // The value of a hexadecimal digit, or nothing for any other character.
@@ -81,3 +83,5 @@ std::int32_t parseIniInteger(std::string_view stored, std::int32_t fallback) {
     // a 32-bit pattern does.
     return static_cast<std::int32_t>(negative ? 0u - *magnitude : *magnitude);
 }
+
+} // namespace settings

@@ -1,6 +1,6 @@
 #include "settings/keys.h"
 
-namespace keys {
+namespace settings::keys {
 
 namespace {
 
@@ -20,4 +20,4 @@ Key entryColor(int n) {
     return entryKey(n, QStringLiteral("Color"));
 }
 
-} // namespace keys
+} // namespace settings::keys

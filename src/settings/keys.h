@@ -9,7 +9,7 @@ struct Key {
     QString name;
 };
 
-namespace keys {
+namespace settings::keys {
 
 inline const Key entryCount{"Buttons", "Anzahl"};
 inline const Key barWidth{"Ansicht", "FBreite"};
@@ -24,4 +24,4 @@ Key entryText(int n);
 Key entryLink(int n);
 Key entryColor(int n);
 
-} // namespace keys
+} // namespace settings::keys

@@ -6,12 +6,15 @@
 struct LinkParts {
     QString file;
     QString parameters;
-    // The link began with "/": on this system a path, so the whole link is
-    // a command line. Both parts then hold the whole link.
-    bool commandLine = false;
 };
+
+namespace settings {
 
 // Splits at the first "/": the parameters run from it to the end, and the
 // file part loses the one character before it too (the blank that usually
-// stands there).
+// stands there). A link that begins with "/" has nothing before it to cut
+// off: both parts then hold the whole link, and the system says what such a
+// link is.
 LinkParts splitLink(const QString& link);
+
+} // namespace settings

@@ -10,7 +10,7 @@
 // Reads and writes an initialization file the way the Windows profile
 // functions do, so that files written there read right here. Names are raw
 // bytes; values are returned and taken as raw bytes.
-namespace profile {
+namespace settings {
 
 // Raised when the file cannot be written; what() is the path of the file.
 class WriteRefused : public std::runtime_error {
@@ -54,4 +54,4 @@ enum class IfChanged {
 void commit(const std::string& path, const Changes& changes,
             IfChanged ifChanged = IfChanged::Merge);
 
-} // namespace profile
+} // namespace settings

@@ -2,7 +2,7 @@
 
 #include "settings/profile_text.h"
 
-namespace profile {
+namespace settings {
 
 std::size_t Changes::Hash::operator()(const NameView& name) const {
     return NameHash()(name.section) * 31 + NameHash()(name.key);
@@ -51,4 +51,4 @@ std::optional<std::string_view> Changes::value(std::string_view section,
     return storedValue(writes_[found->second].value);
 }
 
-} // namespace profile
+} // namespace settings

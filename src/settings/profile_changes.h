@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace profile {
+namespace settings {
 
 class ProfileText;
 
@@ -72,4 +72,4 @@ private:
     std::unordered_map<Name, std::size_t, Hash, Equal> newKeys_;
 };
 
-} // namespace profile
+} // namespace settings

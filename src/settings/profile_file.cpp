@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace profile {
+namespace settings {
 
 namespace {
 
@@ -95,4 +95,4 @@ void commit(const std::string& path, const Changes& changes, IfChanged ifChanged
     file.ownWrite = true;
 }
 
-} // namespace profile
+} // namespace settings

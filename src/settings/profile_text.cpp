@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace profile {
+namespace settings {
 
 namespace {
 
@@ -78,18 +78,18 @@ std::size_t byteOrderMarkLength(std::string_view bytes) {
 
 } // namespace
 
-ProfileText::ProfileText(std::string fileBytes) : utf16_(utf16_text::byteOrderOf(fileBytes)) {
+ProfileText::ProfileText(std::string fileBytes) : utf16_(settings::byteOrderOf(fileBytes)) {
     if (utf16_) {
         // Encoded anew, so that a file and its edits are written alike: the
         // same but for an odd last byte, which is no character.
-        bytes_ = utf16_text::toUtf8(fileBytes, *utf16_);
-        fileBytes_ = utf16_text::fromUtf8(bytes_, *utf16_);
+        bytes_ = settings::utf8FromUtf16(fileBytes, *utf16_);
+        fileBytes_ = settings::utf16FromUtf8(bytes_, *utf16_);
     } else {
         bytes_ = std::move(fileBytes);
         // Windows-1252 only where the file holds no UTF-8 at all: a file that
         // holds both already reads right in UTF-8 only here.
-        windows1252_ = byteOrderMarkLength(bytes_) == 0 && !code_page::isValidUtf8(bytes_) &&
-                       !code_page::holdsUtf8Beyond7Bit(bytes_);
+        windows1252_ = byteOrderMarkLength(bytes_) == 0 && !settings::isValidUtf8(bytes_) &&
+                       !settings::holdsUtf8Beyond7Bit(bytes_);
     }
     parse();
 }
@@ -97,7 +97,7 @@ ProfileText::ProfileText(std::string fileBytes) : utf16_(utf16_text::byteOrderOf
 ProfileText::ProfileText(std::string text, const ProfileText& formOf)
     : bytes_(std::move(text)), utf16_(formOf.utf16_), windows1252_(formOf.windows1252_) {
     if (utf16_)
-        fileBytes_ = utf16_text::fromUtf8(bytes_, *utf16_);
+        fileBytes_ = settings::utf16FromUtf8(bytes_, *utf16_);
     parse();
 }
 
@@ -226,13 +226,13 @@ std::string ProfileText::inFileForm(const std::string& value) const {
     // What the reader would take for Windows-1252 becomes the UTF-8 of it,
     // so that it reads back the same from the UTF-16 file.
     if (utf16_)
-        return code_page::isValidUtf8(value) ? value : code_page::utf8FromWindows1252(value);
+        return settings::isValidUtf8(value) ? value : settings::utf8FromWindows1252(value);
     // Windows shows the values of a file from there in its code page. One
     // that the code page cannot hold is kept in UTF-8, which reads right
     // here, and so is one whose code page bytes would read as UTF-8.
     if (windows1252_)
-        if (const auto bytes = code_page::windows1252FromUtf8(value);
-            bytes && (*bytes == value || !code_page::isValidUtf8(*bytes)))
+        if (const auto bytes = settings::windows1252FromUtf8(value);
+            bytes && (*bytes == value || !settings::isValidUtf8(*bytes)))
             return *bytes;
     return value;
 }
@@ -286,4 +286,4 @@ std::string_view storedValue(std::string_view text) {
     return unquoted(trimmed(text));
 }
 
-} // namespace profile
+} // namespace settings

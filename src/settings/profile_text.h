@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace profile {
+namespace settings {
 
 class Changes;
 
@@ -84,7 +84,7 @@ private:
     std::string inFileForm(const std::string& value) const;
 
     std::string bytes_;
-    std::optional<utf16_text::ByteOrder> utf16_;
+    std::optional<settings::ByteOrder> utf16_;
     std::string fileBytes_; // of a UTF-16 file only
     // Whether an 8-bit file holds text that is no UTF-8, as a file from
     // Windows does. It stays so through this process's edits, so that writes
@@ -107,4 +107,4 @@ std::string storedForm(std::string value);
 // or one pair of enclosing quotes.
 std::string_view storedValue(std::string_view text);
 
-} // namespace profile
+} // namespace settings

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace settings {
+
 // The files that belong to the program, found from its own file. How a path
 // is put together is the system's business.
 
@@ -15,3 +17,5 @@ std::string settingsPathFor(const std::string& programPath);
 // The program file that a restart starts: "lx" beside the program file
 // programPath, whatever that file's own name is.
 std::string restartPathFor(const std::string& programPath);
+
+} // namespace settings

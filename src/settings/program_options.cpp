@@ -3,6 +3,8 @@
 #include "settings/ini_file.h"
 #include "settings/keys.h"
 
+namespace settings {
+
 namespace {
 
 struct NumberOption {
@@ -53,3 +55,5 @@ void writeProgramOptions(IniFile& ini, const ProgramOptions& options) {
     for (const FlagOption& option : flagOptions)
         ini.writeFlag(option.key, options.*option.field);
 }
+
+} // namespace settings

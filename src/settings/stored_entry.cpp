@@ -2,6 +2,8 @@
 
 #include "settings/entry.h"
 
+namespace settings {
+
 StoredEntry readEntry(const IniFile& ini, int n, StoredColor colorFallback) {
     const StoredCaption caption = readCaption(ini, n);
     return {caption.text, caption.link, ini.readInteger(keys::entryColor(n), colorFallback)};
@@ -18,3 +20,5 @@ void writeEntry(IniFile& ini, int n, const StoredEntry& entry) {
     if (entry.color)
         ini.writeInteger(keys::entryColor(n), *entry.color);
 }
+
+} // namespace settings

@@ -2,9 +2,13 @@
 
 #include "settings/code_page.h"
 
+namespace settings {
+
 std::string_view storedTextInUtf8(std::string_view bytes, std::string& buffer) {
-    if (code_page::isValidUtf8(bytes))
+    if (settings::isValidUtf8(bytes))
         return bytes;
-    buffer = code_page::utf8FromWindows1252(bytes);
+    buffer = settings::utf8FromWindows1252(bytes);
     return buffer;
 }
+
+} // namespace settings

@@ -2,7 +2,7 @@
 
 #include "settings/code_page.h"
 
-namespace utf16_text {
+namespace settings {
 
 namespace {
 
@@ -68,7 +68,7 @@ std::optional<ByteOrder> byteOrderOf(std::string_view fileBytes) {
     return std::nullopt;
 }
 
-std::string toUtf8(std::string_view fileBytes, ByteOrder order) {
+std::string utf8FromUtf16(std::string_view fileBytes, ByteOrder order) {
     std::string text;
     text.reserve(fileBytes.size());
     for (std::size_t i = 0; i + 1 < fileBytes.size(); i += 2) {
@@ -76,23 +76,23 @@ std::string toUtf8(std::string_view fileBytes, ByteOrder order) {
         if (isHighSurrogate(unit) && i + 3 < fileBytes.size()) {
             const char16_t low = unitAt(fileBytes, i + 2, order);
             if (isLowSurrogate(low)) {
-                code_page::appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                settings::appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
                 i += 2;
                 continue;
             }
         }
-        code_page::appendUtf8(text, unit);
+        settings::appendUtf8(text, unit);
     }
     return text;
 }
 
-std::string fromUtf8(std::string_view text, ByteOrder order) {
+std::string utf16FromUtf8(std::string_view text, ByteOrder order) {
     std::string out;
     out.reserve(text.size() * 2);
     for (std::size_t i = 0; i < text.size();) {
         auto c = nextCodePoint(text, i);
         if (!c)
-            c = code_page::fromWindows1252(static_cast<unsigned char>(text[i++]));
+            c = settings::fromWindows1252(static_cast<unsigned char>(text[i++]));
         if (*c >= 0x10000) {
             appendUnit(out, static_cast<char16_t>(0xD800 + ((*c - 0x10000) >> 10)), order);
             appendUnit(out, static_cast<char16_t>(0xDC00 + ((*c - 0x10000) & 0x3FF)), order);
@@ -103,4 +103,4 @@ std::string fromUtf8(std::string_view text, ByteOrder order) {
     return out;
 }
 
-} // namespace utf16_text
+} // namespace settings

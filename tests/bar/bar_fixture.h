@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bar/bar_window.h"
-#include "bar_controls.h"
-#include "fake_services.h"
 #include "platform/services.h"
+#include "support/bar_controls.h"
+#include "support/fake_services.h"
 
 #include <memory>
 #include <optional>

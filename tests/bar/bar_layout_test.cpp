@@ -7,9 +7,9 @@
 
 namespace {
 
-const EntryKind* const S = &entryKinds::shortcut;
-const EntryKind* const P = &entryKinds::separator;
-const EntryKind* const B = &entryKinds::columnBreak;
+const EntryKind* const S = &settings::entryKinds::shortcut;
+const EntryKind* const P = &settings::entryKinds::separator;
+const EntryKind* const B = &settings::entryKinds::columnBreak;
 
 // Places the kinds in order as the bar's start does, advancing nextEntry
 // after each, and returns every step's result.

@@ -1,11 +1,11 @@
 #include "bar/about_box.h"
-#include "bar_controls.h"
-#include "ends_application.h"
-#include "fake_services.h"
-#include "options_controls.h"
 #include "platform/services.h"
 #include "program_windows.h"
 #include "settings/ini_file.h"
+#include "support/bar_controls.h"
+#include "support/ends_application.h"
+#include "support/fake_services.h"
+#include "support/options_controls.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -65,8 +65,8 @@ TEST(BarButtons, BeendenWritesThePlaceOnlyWhileTheBoxIsTicked) {
             continue;
         }
         const IniFile ini(shown.fake.settingsFile());
-        EXPECT_EQ(ini.readText(keys::left, {}), QString::number(framed.x()));
-        EXPECT_EQ(ini.readText(keys::top, {}), QString::number(framed.y()));
+        EXPECT_EQ(ini.readText(settings::keys::left, {}), QString::number(framed.x()));
+        EXPECT_EQ(ini.readText(settings::keys::top, {}), QString::number(framed.y()));
         EXPECT_LE((framed - c.place).manhattanLength(), 4);
     }
 }
@@ -86,9 +86,9 @@ TEST(BarButtons, BeendenFollowsTheStoredChoiceBeforeTheOptionsWindowIsMade) {
 
         EXPECT_FALSE(windows.bar().isVisible());
         const IniFile ini(fake.settingsFile());
-        EXPECT_EQ(ini.readText(keys::left, {}),
+        EXPECT_EQ(ini.readText(settings::keys::left, {}),
                   stored ? QStringLiteral("320") : QStringLiteral("1"));
-        EXPECT_EQ(ini.readText(keys::top, {}),
+        EXPECT_EQ(ini.readText(settings::keys::top, {}),
                   stored ? QStringLiteral("140") : QStringLiteral("2"));
     }
 }

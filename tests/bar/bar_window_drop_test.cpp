@@ -1,11 +1,11 @@
-#include "bar_controls.h"
-#include "drag_and_drop.h"
-#include "dropped_items.h"
-#include "fake_services.h"
-#include "list_items.h"
-#include "options_controls.h"
 #include "program_windows.h"
-#include "settings_text.h"
+#include "support/bar_controls.h"
+#include "support/drag_and_drop.h"
+#include "support/dropped_items.h"
+#include "support/fake_services.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
+#include "support/settings_text.h"
 
 #include <QTest>
 

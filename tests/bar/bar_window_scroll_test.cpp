@@ -1,5 +1,5 @@
-#include "bar_controls.h"
 #include "bar_fixture.h"
+#include "support/bar_controls.h"
 
 #include <QApplication>
 #include <QScreen>

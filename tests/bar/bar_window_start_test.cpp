@@ -1,7 +1,7 @@
 #include "bar/bar_layout.h"
-#include "bar_controls.h"
 #include "bar_fixture.h"
 #include "settings/entry.h"
+#include "support/bar_controls.h"
 
 #include <QScreen>
 #include <QTest>

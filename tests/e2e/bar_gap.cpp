@@ -14,7 +14,7 @@
 // top-level windows are children of the root.
 //
 // usage: bar_gap NAME LIMIT-MS
-#include "x_window_watch.h"
+#include "support/x_window_watch.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>

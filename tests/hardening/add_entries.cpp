@@ -3,9 +3,9 @@
 // the fields, then "&Hinzufügen". Prints "bereit", waits for a line on its
 // input so that two instances start at once, then prints, per entry, the
 // number it took, as the list shows it once the add is done, and its text.
-#include "options_controls.h"
-#include "program_in.h"
 #include "program_windows.h"
+#include "support/options_controls.h"
+#include "support/program_in.h"
 
 #include <QApplication>
 

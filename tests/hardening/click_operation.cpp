@@ -3,9 +3,9 @@
 // (delete) or "R&unter" (down) as the user does. Prints "bereit" once the
 // windows stand, "fertig" once the click's handling has ended, and then
 // waits to be ended.
-#include "options_controls.h"
-#include "program_in.h"
 #include "program_windows.h"
+#include "support/options_controls.h"
+#include "support/program_in.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "file_bytes.h"
 #include "profile_input.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 

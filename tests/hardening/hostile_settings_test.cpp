@@ -1,10 +1,10 @@
-#include "bar_controls.h"
-#include "fake_services.h"
-#include "file_bytes.h"
-#include "list_items.h"
-#include "options_controls.h"
 #include "program_windows.h"
 #include "settings/entry.h"
+#include "support/bar_controls.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "fake_services.h"
-#include "file_bytes.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "fake_services.h"
 #include "settings/profile_text.h"
+#include "support/fake_services.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -94,7 +94,7 @@ TEST(TwoInstances, AddingAtOnceLosesNoEntry) {
 
     const std::string bytes = fake.settingsText();
     expectWellFormed(bytes);
-    const profile::ProfileText file(bytes);
+    const settings::ProfileText file(bytes);
     EXPECT_EQ(file.value("Buttons", "Anzahl"), std::to_string(1 + 2 * entriesEach));
     EXPECT_EQ(file.value("Button_1", "Text"), "Erster");
     std::set<int> numbers;

@@ -1,7 +1,7 @@
-#include "bar_controls.h"
-#include "fake_services.h"
-#include "options_controls.h"
 #include "program_windows.h"
+#include "support/bar_controls.h"
+#include "support/fake_services.h"
+#include "support/options_controls.h"
 
 #include <QAccessible>
 #include <QKeySequence>

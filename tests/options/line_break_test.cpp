@@ -1,8 +1,8 @@
-#include "bar_controls.h"
-#include "fake_services.h"
-#include "list_items.h"
-#include "options_controls.h"
 #include "program_windows.h"
+#include "support/bar_controls.h"
+#include "support/fake_services.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
 
 #include <QTest>
 

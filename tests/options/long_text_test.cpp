@@ -1,11 +1,11 @@
-#include "bar_controls.h"
-#include "fake_services.h"
-#include "list_items.h"
-#include "options_controls.h"
 #include "program_windows.h"
 #include "settings/entry.h"
 #include "settings/ini_file.h"
 #include "settings/stored_entry.h"
+#include "support/bar_controls.h"
+#include "support/fake_services.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
 
 #include <QTest>
 
@@ -60,7 +60,9 @@ protected:
         QTest::mouseClick(findControl<LookButton>(options(), button), Qt::LeftButton);
     }
 
-    StoredCaption stored(int n) const { return readCaption(IniFile(fake.settingsFile()), n); }
+    StoredCaption stored(int n) const {
+        return settings::readCaption(IniFile(fake.settingsFile()), n);
+    }
 
     FakeServices fake;
     std::unique_ptr<ProgramWindows> windows;

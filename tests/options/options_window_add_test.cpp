@@ -1,11 +1,11 @@
-#include "bar_controls.h"
-#include "ends_application.h"
-#include "fake_services.h"
-#include "file_size_limit.h"
-#include "list_items.h"
-#include "options_controls.h"
 #include "program_windows.h"
-#include "settings_text.h"
+#include "support/bar_controls.h"
+#include "support/ends_application.h"
+#include "support/fake_services.h"
+#include "support/file_size_limit.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
+#include "support/settings_text.h"
 
 #include <QApplication>
 #include <QLabel>

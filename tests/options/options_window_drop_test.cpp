@@ -1,9 +1,9 @@
-#include "drag_and_drop.h"
-#include "dropped_items.h"
-#include "fake_services.h"
-#include "list_items.h"
-#include "options_controls.h"
 #include "program_windows.h"
+#include "support/drag_and_drop.h"
+#include "support/dropped_items.h"
+#include "support/fake_services.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "bar_controls.h"
-#include "fake_services.h"
-#include "file_size_limit.h"
-#include "lettered_entries.h"
-#include "list_items.h"
 #include "options/selected_index.h"
-#include "options_controls.h"
 #include "program_windows.h"
 #include "settings/ini_file.h"
+#include "support/bar_controls.h"
+#include "support/fake_services.h"
+#include "support/file_size_limit.h"
+#include "support/lettered_entries.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -157,12 +157,12 @@ TEST_F(MovesAndDeletes, MovedEntriesArriveWithAllThreeKeys) {
 
     IniFile ini(fake.settingsFile());
     const QString absent = QStringLiteral("<absent>");
-    EXPECT_EQ(ini.readText(keys::entryText(1), absent), QStringLiteral("Leer"));
-    EXPECT_EQ(ini.readText(keys::entryLink(1), absent), QStringLiteral("x.exe"));
-    EXPECT_EQ(ini.readText(keys::entryColor(1), absent), QStringLiteral("255"));
-    EXPECT_EQ(ini.readText(keys::entryText(2), absent), QString());
-    EXPECT_EQ(ini.readText(keys::entryLink(2), absent), QStringLiteral("L_Separator"));
-    EXPECT_EQ(ini.readText(keys::entryColor(2), absent), QStringLiteral("-16777201"));
+    EXPECT_EQ(ini.readText(settings::keys::entryText(1), absent), QStringLiteral("Leer"));
+    EXPECT_EQ(ini.readText(settings::keys::entryLink(1), absent), QStringLiteral("x.exe"));
+    EXPECT_EQ(ini.readText(settings::keys::entryColor(1), absent), QStringLiteral("255"));
+    EXPECT_EQ(ini.readText(settings::keys::entryText(2), absent), QString());
+    EXPECT_EQ(ini.readText(settings::keys::entryLink(2), absent), QStringLiteral("L_Separator"));
+    EXPECT_EQ(ini.readText(settings::keys::entryColor(2), absent), QStringLiteral("-16777201"));
     EXPECT_EQ(itemsOf(*controls(options()).entryList), (QStringList{"Leer", "======"}));
 }
 

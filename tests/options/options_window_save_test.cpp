@@ -1,11 +1,11 @@
-#include "bar_controls.h"
-#include "ends_application.h"
-#include "fake_services.h"
-#include "file_size_limit.h"
-#include "options_controls.h"
 #include "platform/instance_claim.h"
 #include "platform/linux/settings_claim.h"
 #include "program_windows.h"
+#include "support/bar_controls.h"
+#include "support/ends_application.h"
+#include "support/fake_services.h"
+#include "support/file_size_limit.h"
+#include "support/options_controls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -156,13 +156,13 @@ TEST_F(Closing, FailedRestartIsReportedAndTheProgramStays) {
 TEST_F(Closing, NewInstanceFindsTheSettingsFileFree) {
     ASSERT_TRUE(platform::claimSettingsFile(fake.settingsFile()));
     start();
-    claim::SettingsClaim newClaim(fake.settingsFile());
-    std::optional<claim::SettingsClaim::Outcome> found;
+    platform::SettingsClaim newClaim(fake.settingsFile());
+    std::optional<platform::SettingsClaim::Outcome> found;
     fake.newInstance = [&] { found = newClaim.take(); };
 
     EXPECT_TRUE(endsApplication([this] { controls(options()).saveAndRestartButton->click(); }));
 
-    EXPECT_EQ(found, claim::SettingsClaim::Outcome::Taken);
+    EXPECT_EQ(found, platform::SettingsClaim::Outcome::Taken);
 }
 
 // Refused at the first write (a read-only file) or at the commit (a full

@@ -1,8 +1,8 @@
-#include "fake_services.h"
-#include "list_items.h"
 #include "options/options_window.h"
-#include "options_controls.h"
 #include "platform/services.h"
+#include "support/fake_services.h"
+#include "support/list_items.h"
+#include "support/options_controls.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "weston.h"
+#include "support/weston.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -8,9 +8,10 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    choosePlatform();
+    platform::choosePlatform();
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
     QGuiApplication app(argc, argv);
     std::printf("%s|%s|%s|%d\n", asked.constData(), qPrintable(QGuiApplication::platformName()),
-                qgetenv("QT_QPA_PLATFORM").constData(), platformKnowsWindowPosition() ? 1 : 0);
+                qgetenv("QT_QPA_PLATFORM").constData(),
+                platform::platformKnowsWindowPosition() ? 1 : 0);
 }

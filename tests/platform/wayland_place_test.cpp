@@ -1,12 +1,12 @@
 // The bar and the options window on a real Wayland compositor, where no
 // client learns where its window stands.
-#include "bar_controls.h"
-#include "ends_application.h"
-#include "fake_services.h"
-#include "options_controls.h"
 #include "platform/display.h"
 #include "program_windows.h"
-#include "weston.h"
+#include "support/bar_controls.h"
+#include "support/ends_application.h"
+#include "support/fake_services.h"
+#include "support/options_controls.h"
+#include "support/weston.h"
 
 #include <QApplication>
 #include <QTest>
@@ -49,7 +49,7 @@ const Case cases[] = {
 
 TEST(OnWayland, ThePlatformDoesNotKnowTheWindowsPlace) {
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    EXPECT_FALSE(platformKnowsWindowPosition());
+    EXPECT_FALSE(platform::platformKnowsWindowPosition());
 }
 
 TEST(OnWayland, ClosingLeavesTheStoredPlaceAsItIs) {

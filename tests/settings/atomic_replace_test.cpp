@@ -1,9 +1,9 @@
 #include "settings/profile.h"
 
-#include "fake_services.h"
-#include "file_bytes.h"
-#include "one_key_file.h"
-#include "other_user.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "support/one_key_file.h"
+#include "support/other_user.h"
 
 #include <QTemporaryDir>
 

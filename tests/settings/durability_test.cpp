@@ -1,7 +1,7 @@
 #include "settings/ini_file.h"
 
-#include "fake_services.h"
 #include "settings/profile.h"
+#include "support/fake_services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "settings/entry_store.h"
 
-#include "fake_services.h"
-#include "lettered_entries.h"
 #include "platform/services.h"
 #include "settings/colors.h"
 #include "settings/entry.h"
 #include "settings/entry_kinds.h"
+#include "support/fake_services.h"
+#include "support/lettered_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +83,10 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
         {"add beyond", beyond, [&](EntryStore& s) { return s.add(added); },
          Refusal::FileBeyondList},
         {"separator beyond", beyond,
-         [](EntryStore& s) { return s.addOfKind(entryKinds::separator, {}); },
+         [](EntryStore& s) { return s.addOfKind(settings::entryKinds::separator, {}); },
          Refusal::FileBeyondList},
         {"column beyond", beyond,
-         [](EntryStore& s) { return s.addOfKind(entryKinds::columnBreak, {}); },
+         [](EntryStore& s) { return s.addOfKind(settings::entryKinds::columnBreak, {}); },
          Refusal::FileBeyondList},
         {"up beyond", beyond, [](EntryStore& s) { return s.moveUp(2); }, Refusal::FileBeyondList},
         {"down beyond", beyond, [](EntryStore& s) { return s.moveDown(1); },
@@ -96,7 +96,8 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
         {"add to a full list", full, [&](EntryStore& s) { return s.add(added); },
          Refusal::ListFull},
         {"column to a full list", full,
-         [](EntryStore& s) { return s.addOfKind(entryKinds::columnBreak, {}); }, Refusal::ListFull},
+         [](EntryStore& s) { return s.addOfKind(settings::entryKinds::columnBreak, {}); },
+         Refusal::ListFull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,8 +114,8 @@ TEST_F(EntryStoreTest, TheListsLimitRefusesWhatWouldLoseAnEntry) {
 TEST_F(EntryStoreTest, AddsWriteTheEntryThenTheCount) {
     fake.writeSettings(letteredEntries(1, "A"));
     EXPECT_EQ(store.add({u"Neu"_s, u"/bin/neu"_s, 255}).entry, 2);
-    EXPECT_EQ(store.addOfKind(entryKinds::separator, u"Gruppe"_s).entry, 3);
-    EXPECT_EQ(store.addOfKind(entryKinds::columnBreak, {}).entry, 4);
+    EXPECT_EQ(store.addOfKind(settings::entryKinds::separator, u"Gruppe"_s).entry, 3);
+    EXPECT_EQ(store.addOfKind(settings::entryKinds::columnBreak, {}).entry, 4);
     EXPECT_EQ(store.add({QString(), u"leer"_s, 255}).refusal, Refusal::CaptionMissing);
     EXPECT_EQ(store.add({QString(2048, u'x'), u"lang"_s, 255}).refusal, Refusal::TextTooLong);
     EXPECT_EQ(fake.settingsText(), letteredEntries(4, "A") +
@@ -211,7 +212,9 @@ TEST_F(EntryStoreTest, ALineBreakInTextOrLinkIsRefused) {
              return s.add({u"X"_s, u"/bin/x\r"_s, 1});
          }},
         {"separator, CR LF in the caption",
-         [](EntryStore& s) { return s.addOfKind(entryKinds::separator, u"Gruppe\r\nZwei"_s); }},
+         [](EntryStore& s) {
+             return s.addOfKind(settings::entryKinds::separator, u"Gruppe\r\nZwei"_s);
+         }},
         {"change, LF in the link",
          [](EntryStore& s) {
              return s.change(1, {u"X"_s, u"\n/bin/x"_s, 1});

@@ -12,16 +12,16 @@ TEST(EntryKind, IsDecidedByTheExactLink) {
         QString link;
         const EntryKind* expected;
     } cases[] = {
-        {u"L_Separator"_s, &entryKinds::separator},
-        {u"S_Separator"_s, &entryKinds::columnBreak},
-        {u"l_separator"_s, &entryKinds::shortcut},
-        {u"S_SEPARATOR"_s, &entryKinds::shortcut},
-        {u" L_Separator"_s, &entryKinds::shortcut},
-        {u"C:\\Windows\\notepad.exe"_s, &entryKinds::shortcut},
-        {QString(), &entryKinds::shortcut},
+        {u"L_Separator"_s, &settings::entryKinds::separator},
+        {u"S_Separator"_s, &settings::entryKinds::columnBreak},
+        {u"l_separator"_s, &settings::entryKinds::shortcut},
+        {u"S_SEPARATOR"_s, &settings::entryKinds::shortcut},
+        {u" L_Separator"_s, &settings::entryKinds::shortcut},
+        {u"C:\\Windows\\notepad.exe"_s, &settings::entryKinds::shortcut},
+        {QString(), &settings::entryKinds::shortcut},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(&kindOfLink(c.link), c.expected) << c.link.toStdString();
+        EXPECT_EQ(&settings::kindOfLink(c.link), c.expected) << c.link.toStdString();
 }
 
 TEST(ShownEntryCount, StaysBetweenZeroAndTheLimit) {
@@ -39,7 +39,7 @@ TEST(ShownEntryCount, StaysBetweenZeroAndTheLimit) {
         {INT32_MAX, MaxEntries},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shownEntryCount(c.stored), c.expected) << c.stored;
+        EXPECT_EQ(settings::shownEntryCount(c.stored), c.expected) << c.stored;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "settings/profile.h"
 
-#include "fake_services.h"
-#include "file_bytes.h"
-#include "other_user.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "support/other_user.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,9 @@ std::string accessOf(const FakeServices& fake) {
 }
 
 void write(const FakeServices& fake, const std::string& value) {
-    profile::Changes changes;
+    settings::Changes changes;
     changes.set("A", "k", value);
-    profile::commit(fake.settingsFile(), changes);
+    settings::commit(fake.settingsFile(), changes);
 }
 
 struct AccessCase {

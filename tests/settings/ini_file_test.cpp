@@ -1,11 +1,11 @@
 #include "settings/ini_file.h"
 
-#include "fake_services.h"
-#include "file_bytes.h"
-#include "file_size_limit.h"
 #include "platform/services.h"
 #include "settings/colors.h"
 #include "settings/entry.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -40,19 +40,19 @@ TEST(IniFileRead, ReadsAFileWrittenOnWindows) {
     fake.writeSettings(fileBytes(LANYX_TEST_DATA "/windows_written.ini"));
     const IniFile ini(fake.settingsFile());
 
-    EXPECT_EQ(ini.readInteger(keys::entryCount, 0), 3);
-    EXPECT_EQ(ini.readText(keys::entryText(1), MissingValue), u"Über uns"_s);
-    EXPECT_EQ(ini.readText(keys::entryLink(1), MissingValue),
+    EXPECT_EQ(ini.readInteger(settings::keys::entryCount, 0), 3);
+    EXPECT_EQ(ini.readText(settings::keys::entryText(1), MissingValue), u"Über uns"_s);
+    EXPECT_EQ(ini.readText(settings::keys::entryLink(1), MissingValue),
               u"C:\\Programme\\Editor\\editor.exe /n"_s);
-    EXPECT_EQ(ini.readInteger(keys::entryColor(1), buttonFaceColor), 255);
+    EXPECT_EQ(ini.readInteger(settings::keys::entryColor(1), buttonFaceColor), 255);
     EXPECT_EQ(ini.readInteger({u"Button_1"_s, u"Extra"_s}, -1), -1);
-    EXPECT_EQ(ini.readText(keys::entryText(2), MissingValue), u"Grüße"_s);
-    EXPECT_EQ(ini.readText(keys::entryLink(2), MissingValue), QString());
-    EXPECT_EQ(ini.readInteger(keys::entryColor(2), noColor), noColor);
-    EXPECT_EQ(ini.readText(keys::entryText(3), MissingValue), MissingValue);
-    EXPECT_EQ(ini.readInteger(keys::barWidth, 150), 120);
-    EXPECT_FALSE(ini.readFlag(keys::xpLook, true));
-    EXPECT_TRUE(ini.readFlag(keys::rememberPosition, false));
+    EXPECT_EQ(ini.readText(settings::keys::entryText(2), MissingValue), u"Grüße"_s);
+    EXPECT_EQ(ini.readText(settings::keys::entryLink(2), MissingValue), QString());
+    EXPECT_EQ(ini.readInteger(settings::keys::entryColor(2), noColor), noColor);
+    EXPECT_EQ(ini.readText(settings::keys::entryText(3), MissingValue), MissingValue);
+    EXPECT_EQ(ini.readInteger(settings::keys::barWidth, 150), 120);
+    EXPECT_FALSE(ini.readFlag(settings::keys::xpLook, true));
+    EXPECT_TRUE(ini.readFlag(settings::keys::rememberPosition, false));
 }
 
 // One access reads one version of the file; the next access sees what

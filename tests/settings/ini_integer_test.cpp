@@ -16,7 +16,7 @@ struct IntegerCase {
 class IntegerReading : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerReading, ConvertsOrFallsBack) {
-    EXPECT_EQ(parseIniInteger(GetParam().stored, Fallback), GetParam().expected)
+    EXPECT_EQ(settings::parseIniInteger(GetParam().stored, Fallback), GetParam().expected)
         << "stored text: \"" << GetParam().stored << "\"";
 }
 

@@ -1,7 +1,7 @@
 #include "settings/profile.h"
 
-#include "fake_services.h"
-#include "file_bytes.h"
+#include "support/fake_services.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +42,14 @@ void PrintTo(const WriteCase& c, std::ostream* out) {
 
 void writeValue(const std::string& path, const std::string& section, const std::string& key,
                 const std::string& value) {
-    profile::Changes changes;
+    settings::Changes changes;
     changes.set(section, key, value);
-    profile::commit(path, changes);
+    settings::commit(path, changes);
 }
 
 std::optional<std::string> readValue(const std::string& path, const std::string& section = "A",
                                      const std::string& key = "k") {
-    const auto text = profile::current(path);
+    const auto text = settings::current(path);
     return std::optional<std::string>(text->value(section, key));
 }
 
@@ -64,14 +64,14 @@ TEST_P(ProfileWrite, ChangesOnlyTheWrittenValue) {
         const std::string path = fake.settingsFile();
         if (GetParam().before)
             fake.writeSettings(*GetParam().before);
-        profile::Changes changes;
+        settings::Changes changes;
         for (const Write& w : GetParam().writes) {
             if (oneAccess)
                 changes.set(w.section, w.key, w.value);
             else
                 writeValue(path, w.section, w.key, w.value);
         }
-        profile::commit(path, changes);
+        settings::commit(path, changes);
         EXPECT_EQ(fake.settingsText(), GetParam().after);
     }
 }
@@ -289,7 +289,7 @@ struct CommitCase {
     const char* name;
     bool writtenHere;                      // the base came from this process's own write
     std::optional<std::string> otherWrite; // made between the base and the commit
-    profile::IfChanged ifChanged;
+    settings::IfChanged ifChanged;
     bool refused;
     std::string after;
 };
@@ -307,7 +307,7 @@ TEST_P(CommitOverTheFile, MergesOrRefusesAnotherWrite) {
     FakeServices fake;
     const std::string path = fake.settingsFile();
     fake.writeSettings("[A]\r\nk=1\r\n");
-    profile::Changes changes(profile::current(path));
+    settings::Changes changes(settings::current(path));
     changes.set("A", "mine", "2");
     if (GetParam().writtenHere)
         writeValue(path, "A", "k", "1");
@@ -315,31 +315,31 @@ TEST_P(CommitOverTheFile, MergesOrRefusesAnotherWrite) {
         writeFileBytes(path, *GetParam().otherWrite);
 
     if (GetParam().refused)
-        EXPECT_THROW(profile::commit(path, changes, GetParam().ifChanged),
-                     profile::ChangedSinceRead);
+        EXPECT_THROW(settings::commit(path, changes, GetParam().ifChanged),
+                     settings::ChangedSinceRead);
     else
-        EXPECT_NO_THROW(profile::commit(path, changes, GetParam().ifChanged));
+        EXPECT_NO_THROW(settings::commit(path, changes, GetParam().ifChanged));
     EXPECT_EQ(fileBytes(path), GetParam().after);
     // and the next read sees the file that the commit left
-    EXPECT_EQ(profile::current(path)->fileBytes(), GetParam().after);
+    EXPECT_EQ(settings::current(path)->fileBytes(), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommitOverTheFile,
     testing::Values(CommitCase{"MergeOverAnotherWrite", false, "[A]\r\nk=99\r\n",
-                               profile::IfChanged::Merge, false, "[A]\r\nk=99\r\nmine=2\r\n"},
+                               settings::IfChanged::Merge, false, "[A]\r\nk=99\r\nmine=2\r\n"},
                     CommitCase{"MergeOverAnotherWriteAfterOwnWrite", true, "[A]\r\nk=99\r\n",
-                               profile::IfChanged::Merge, false, "[A]\r\nk=99\r\nmine=2\r\n"},
+                               settings::IfChanged::Merge, false, "[A]\r\nk=99\r\nmine=2\r\n"},
                     CommitCase{"RefusalOfAnotherWrite", false, "[A]\r\nk=99\r\n",
-                               profile::IfChanged::Refuse, true, "[A]\r\nk=99\r\n"},
+                               settings::IfChanged::Refuse, true, "[A]\r\nk=99\r\n"},
                     CommitCase{"RefusalOfAnotherWriteAfterOwnWrite", true, "[A]\r\nk=99\r\n",
-                               profile::IfChanged::Refuse, true, "[A]\r\nk=99\r\n"},
+                               settings::IfChanged::Refuse, true, "[A]\r\nk=99\r\n"},
                     CommitCase{"RefusalOfAnotherWriteOfTheSameSize", false, "[A]\r\nk=9\r\n",
-                               profile::IfChanged::Refuse, true, "[A]\r\nk=9\r\n"},
+                               settings::IfChanged::Refuse, true, "[A]\r\nk=9\r\n"},
                     CommitCase{"RefusalWithoutAnotherWrite", false, std::nullopt,
-                               profile::IfChanged::Refuse, false, "[A]\r\nk=1\r\nmine=2\r\n"},
+                               settings::IfChanged::Refuse, false, "[A]\r\nk=1\r\nmine=2\r\n"},
                     CommitCase{"RefusalWithoutAnotherWriteAfterOwnWrite", true, std::nullopt,
-                               profile::IfChanged::Refuse, false, "[A]\r\nk=1\r\nmine=2\r\n"}),
+                               settings::IfChanged::Refuse, false, "[A]\r\nk=1\r\nmine=2\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileRead, MissingFileSectionOrKeyGiveNothing) {

@@ -62,7 +62,7 @@ TEST(ProfileText, ReadsWhatWindowsReads) {
         {"a key without = hides the key's later lines", "[A]\r\nk\r\nk=2\r\n", "A", "k", {}},
     };
     for (const ReadCase& c : cases)
-        EXPECT_EQ(profile::ProfileText(c.bytes).value(c.section, c.key), c.value) << c.name;
+        EXPECT_EQ(settings::ProfileText(c.bytes).value(c.section, c.key), c.value) << c.name;
 }
 
 // The writes of an access land together. The file must come out as writing
@@ -84,16 +84,16 @@ TEST(ProfileText, WritesAtOnceEqualWritesOneAtATime) {
     // (the last line without its end, the empty section) come in every order.
     for (unsigned series = 0; series < 60; ++series) {
         random.seed(series);
-        profile::ProfileText oneAtATime(start);
-        profile::Changes atOnce(std::make_shared<const profile::ProfileText>(start));
+        settings::ProfileText oneAtATime(start);
+        settings::Changes atOnce(std::make_shared<const settings::ProfileText>(start));
         for (int step = 0; step < 40; ++step) {
             const std::string section = pick(sections), key = pick(keys), value = pick(values);
-            profile::Changes one;
+            settings::Changes one;
             one.set(section, key, value);
             oneAtATime = oneAtATime.applied(one);
             atOnce.set(section, key, value);
         }
-        ASSERT_EQ(profile::ProfileText(start).applied(atOnce).bytes(), oneAtATime.bytes())
+        ASSERT_EQ(settings::ProfileText(start).applied(atOnce).bytes(), oneAtATime.bytes())
             << "series " << series;
         for (const auto& s : sections)
             for (const auto& k : keys)
@@ -109,7 +109,7 @@ TEST(ProfileText, AValueThatEndsTheFileIsReplaced) {
     struct Case {
         const char* name;
         std::string before;
-        std::vector<profile::Write> writes;
+        std::vector<settings::Write> writes;
         std::string after;
     };
     const Case cases[] = {
@@ -130,13 +130,13 @@ TEST(ProfileText, AValueThatEndsTheFileIsReplaced) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto base = std::make_shared<const profile::ProfileText>(c.before);
-        profile::Changes changes(base);
-        for (const profile::Write& write : c.writes)
+        const auto base = std::make_shared<const settings::ProfileText>(c.before);
+        settings::Changes changes(base);
+        for (const settings::Write& write : c.writes)
             changes.set(write.section, write.key, write.value);
-        const profile::ProfileText after = base->applied(changes);
+        const settings::ProfileText after = base->applied(changes);
         EXPECT_EQ(after.bytes(), c.after);
-        for (const profile::Write& write : c.writes)
+        for (const settings::Write& write : c.writes)
             EXPECT_EQ(after.value(write.section, write.key),
                       changes.value(write.section, write.key))
                 << "[" << write.section << "] " << write.key;

@@ -18,8 +18,8 @@ TEST(ProgramFiles, SettingsAndRestartLieBesideTheProgram) {
         {"/lx", "/lanyx.Ini", "/lx"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(settingsPathFor(c.program), c.settings);
-        EXPECT_EQ(restartPathFor(c.program), c.restart);
+        EXPECT_EQ(settings::settingsPathFor(c.program), c.settings);
+        EXPECT_EQ(settings::restartPathFor(c.program), c.restart);
     }
 }
 

@@ -15,7 +15,7 @@ class StoredTextDecoding : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(StoredTextDecoding, ReadsUtf8OrWindows1252) {
     std::string buffer;
-    EXPECT_EQ(storedTextInUtf8(GetParam().bytes, buffer), GetParam().expected);
+    EXPECT_EQ(settings::storedTextInUtf8(GetParam().bytes, buffer), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ValidUtf8, StoredTextDecoding,

@@ -1,9 +1,9 @@
 #include "settings/profile.h"
 
-#include "fake_services.h"
-#include "one_key_file.h"
-#include "other_user.h"
-#include "runtime_folder_env.h"
+#include "support/fake_services.h"
+#include "support/one_key_file.h"
+#include "support/other_user.h"
+#include "support/runtime_folder_env.h"
 
 #include <QTemporaryDir>
 
@@ -61,7 +61,7 @@ TEST(WriteLock, AWriteWaitsForAnotherWriterAMomentAtMost) {
         const int other = open(runtimeFolder ? lockFiles[0].c_str() : fake.programDir().c_str(),
                                O_RDONLY | O_CLOEXEC);
         ASSERT_EQ(flock(other, LOCK_EX), 0);
-        EXPECT_THROW(writeKeyK(fake, "3"), profile::WriteRefused);
+        EXPECT_THROW(writeKeyK(fake, "3"), settings::WriteRefused);
         EXPECT_EQ(fake.settingsText(), fileWithKeyK("2"));
         close(other);
 
@@ -98,7 +98,7 @@ TEST(WriteLock, AnotherUserHoldsUpNoWrite) {
             writeKeyK(fake, "2");
             EXPECT_EQ(fake.settingsText(), fileWithKeyK("2"));
         } else {
-            EXPECT_THROW(writeKeyK(fake, "2"), profile::WriteRefused);
+            EXPECT_THROW(writeKeyK(fake, "2"), settings::WriteRefused);
             EXPECT_EQ(fake.settingsText(), fileWithKeyK("1"));
         }
     }
@@ -142,13 +142,13 @@ TEST(WriteLock, WritersOfEveryEnvironmentLoseNoWrite) {
                 std::string section = "W";
                 section += std::to_string(writer);
                 for (int i = 0; i < writesEach; ++i) {
-                    profile::Changes changes;
+                    settings::Changes changes;
                     std::string key = "k";
                     key += std::to_string(i);
                     changes.set(section, key, "1");
                     try {
-                        profile::commit(fake.settingsFile(), changes);
-                    } catch (const profile::WriteRefused&) {
+                        settings::commit(fake.settingsFile(), changes);
+                    } catch (const settings::WriteRefused&) {
                         ++refused;
                     }
                 }

@@ -2,7 +2,7 @@
 
 #include "bar/bar_window.h"
 #include "controls/look_button.h"
-#include "find_control.h"
+#include "support/find_control.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "fake_services.h"
+#include "support/fake_services.h"
 
-#include "file_bytes.h"
+#include "support/file_bytes.h"
 
 #include <QDialog>
 

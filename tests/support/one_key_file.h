@@ -1,16 +1,16 @@
 #pragma once
 
-#include "fake_services.h"
 #include "settings/profile.h"
+#include "support/fake_services.h"
 
 #include <string>
 
 // Writes value to key "k" of section "A" of the test's settings file, as
 // one commit.
 inline void writeKeyK(const FakeServices& fake, const std::string& value) {
-    profile::Changes changes;
+    settings::Changes changes;
     changes.set("A", "k", value);
-    profile::commit(fake.settingsFile(), changes);
+    settings::commit(fake.settingsFile(), changes);
 }
 
 // The file that holds nothing but key "k" of section "A" with value.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "controls/look_button.h"
-#include "find_control.h"
 #include "options/color_swatch.h"
 #include "options/number_spin_box.h"
 #include "options/options_window.h"
+#include "support/find_control.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fake_services.h"
+#include "support/fake_services.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "runtime_folder_env.h"
+#include "support/runtime_folder_env.h"
 
 #include <sched.h>
 #include <sys/mount.h>

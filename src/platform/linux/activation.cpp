@@ -1,8 +1,8 @@
 #include "platform/activation.h"
 
 #include "platform/linux/startup_id.h"
-#include "platform/linux/when_exposed.h"
 #include "platform/linux/x11_activation.h"
+#include "platform/when_exposed.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,13 +43,13 @@ std::vector<std::string> currentEnvironment() {
 
 void takeStartActivation() {
     const QByteArray id = qgetenv("DESKTOP_STARTUP_ID");
-    if (startup::isPlain(id.toStdString()))
-        startClickTime() = startup::clickTime(id.toStdString());
+    if (platform::isPlainStartupId(id.toStdString()))
+        startClickTime() = platform::startupClickTime(id.toStdString());
     qAddPreRoutine(forgetStartActivation);
 }
 
 void activateAsStarted(QWindow* window) {
-    xcb_connection_t* connection = x11::connection();
+    xcb_connection_t* connection = platform::x11Connection();
     if (!connection || !window)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -60,24 +60,26 @@ void activateAsStarted(QWindow* window) {
     // it takes the keyboard, which ends the call too.
     whenExposed(*window, [connection, id] {
         if (startClickTime())
-            x11::requestActivation(connection, id, x11::Asker::Program, *startClickTime());
+            platform::requestActivation(connection, id, platform::ActivationAsker::Program,
+                                        *startClickTime());
         else
-            x11::withdrawAttentionCall(connection, id);
+            platform::withdrawAttentionCall(connection, id);
     });
 }
 
 std::vector<std::string> environmentHandingOverClick() {
     std::vector<std::string> environment = currentEnvironment();
-    if (!x11::connection())
+    if (!platform::x11Connection())
         return environment;
     // The program acts on the click at once, so the time now stands for the
     // click's. A window manager refuses a request older than the latest
     // action it knows of, and Qt may have told it of a time a little after
     // the click's own when it activated the clicked window.
-    const auto time = x11::serverTime();
+    const auto time = platform::x11ServerTime();
     if (!time)
         return environment;
-    return startup::environmentWith(environment, startup::idForClick(::getpid(), *time));
+    return platform::environmentWithStartupId(environment,
+                                              platform::startupIdForClick(::getpid(), *time));
 }
 
 } // namespace platform

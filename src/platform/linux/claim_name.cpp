@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-namespace claim {
+namespace platform {
 
 namespace {
 
@@ -80,29 +80,29 @@ int ClaimName::connectTo(Descriptor& caller) const {
     return 0;
 }
 
-Reply ClaimName::askHolder() const {
+HolderReply ClaimName::askHolder() const {
     Descriptor caller(-1);
     if (const int error = connectTo(caller); error != 0) {
         if (!caller.valid())
-            return Reply::Silent;
+            return HolderReply::Silent;
         if (error != EAGAIN)
-            return Reply::Gone;
+            return HolderReply::Gone;
         // A full queue of calls means a holder that takes none. In the
         // private folder it can only be this user's.
-        return lockPath_.empty() ? Reply::Unverified : Reply::Silent;
+        return lockPath_.empty() ? HolderReply::Unverified : HolderReply::Silent;
     }
     if (!peerIsOurs(caller.get()))
-        return Reply::Stranger;
+        return HolderReply::Stranger;
     tellStartupId(caller.get());
     pollfd wait{caller.get(), POLLIN, 0};
     int ready = 0;
     while ((ready = poll(&wait, 1, answerWaitMs)) < 0 && errno == EINTR) {
     }
     if (ready <= 0)
-        return Reply::Silent;
+        return HolderReply::Silent;
     // A holder that ends before it answers closes the call unanswered.
     char byte = 0;
-    return recv(caller.get(), &byte, 1, 0) == 1 ? Reply::Answered : Reply::Gone;
+    return recv(caller.get(), &byte, 1, 0) == 1 ? HolderReply::Answered : HolderReply::Gone;
 }
 
 void ClaimName::signalHolder(char signal) const {
@@ -161,4 +161,4 @@ void ClaimName::release() {
     lock_ = Descriptor(-1);
 }
 
-} // namespace claim
+} // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/descriptor.h"
+#include "platform/posix/descriptor.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-namespace claim {
+namespace platform {
 
 // What the holder of a claim name said to a start that asked it. A
 // stranger is a process of another user; an unverified holder is one whose
 // user could not be told, because it took no call at all.
-enum class Reply { Answered, Silent, Gone, Stranger, Unverified };
+enum class HolderReply { Answered, Silent, Gone, Stranger, Unverified };
 
 // One name under which a running bar holds its settings file, with the
 // socket through which later starts reach that bar.
@@ -41,7 +41,7 @@ public:
     int take();
     // Asks the holder of the name to bring its bar to the front, and
     // waits a few seconds for the answer.
-    Reply askHolder() const;
+    HolderReply askHolder() const;
     // Tells the holder of the name, when it is a process of this user, the
     // one byte signal and does not wait for an answer.
     void signalHolder(char signal) const;
@@ -73,4 +73,4 @@ private:
     Descriptor listener_{-1};
 };
 
-} // namespace claim
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/linux/desktop_entry.h"
+#include "platform/posix/entry_start.h"
 
 // GIO follows the desktop entry rules that users' entries rely on: field
 // codes, Terminal, Path, TryExec, and entries hidden in the user's folder.
@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace launch {
+namespace platform {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::optional<EntryFailure> startDesktopEntry(const std::string& entry,
     return failure;
 }
 
-} // namespace launch
+} // namespace platform

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+namespace platform {
+
 namespace {
 
 // Wayland lets no client place its window or keep it above the others,
@@ -34,3 +36,5 @@ void choosePlatform() {
     }
     qAddPreRoutine(forgetPlatformChoice);
 }
+
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/drop_plan.h"
 #include "platform/linux/desktop_entry_name.h"
-#include "platform/linux/launch.h"
+#include "platform/posix/launch.h"
 
 #include <QFileInfo>
 
@@ -12,7 +12,7 @@ namespace {
 
 // The opener found along the program search path, as a full path.
 std::optional<QString> systemOpener() {
-    const auto found = launch::findOpener(launch::systemSurroundings());
+    const auto found = platform::findOpener(platform::systemSurroundings());
     if (!found)
         return std::nullopt;
     return QFileInfo(QString::fromStdString(*found)).absoluteFilePath();

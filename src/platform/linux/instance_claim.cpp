@@ -15,16 +15,16 @@ namespace {
 constexpr int successorPaintWaitMs = 3000;
 
 // The claim belongs to the process, as the kernel sees it too.
-std::unique_ptr<claim::SettingsClaim>& heldClaim() {
-    static std::unique_ptr<claim::SettingsClaim> held;
+std::unique_ptr<platform::SettingsClaim>& heldClaim() {
+    static std::unique_ptr<platform::SettingsClaim> held;
     return held;
 }
 
 } // namespace
 
 bool claimSettingsFile(const std::string& settingsFile) {
-    auto ours = std::make_unique<claim::SettingsClaim>(settingsFile);
-    if (ours->take() == claim::SettingsClaim::Outcome::HeldByRunningBar)
+    auto ours = std::make_unique<platform::SettingsClaim>(settingsFile);
+    if (ours->take() == platform::SettingsClaim::Outcome::HeldByRunningBar)
         return false;
     heldClaim() = std::move(ours);
     return true;

@@ -1,10 +1,10 @@
 #include "settings/program_files.h"
 
-#include "platform/linux/file_paths.h"
-
 #include <QCoreApplication>
 
 #include <filesystem>
+
+namespace settings {
 
 std::string runningProgramPath() {
     // The kernel's link names the real file.
@@ -15,10 +15,4 @@ std::string runningProgramPath() {
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
-std::string settingsPathFor(const std::string& programPath) {
-    return folderOf(programPath) + "lanyx.Ini";
-}
-
-std::string restartPathFor(const std::string& programPath) {
-    return folderOf(programPath) + "lx";
-}
+} // namespace settings

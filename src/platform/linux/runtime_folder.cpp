@@ -1,8 +1,14 @@
-#include "platform/linux/runtime_folder.h"
+#include "platform/posix/runtime_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace platform {
+
+// /run/user/<uid>, as the system's login manager makes it for every session
+// of that user, when it is a folder, no link, owned by this process's user
+// and closed to everyone else. $XDG_RUNTIME_DIR is not asked: a shell after
+// su, a console and a cron job set it otherwise or not at all.
 std::optional<std::string> userRuntimeFolder() {
     const std::string folder = "/run/user/" + std::to_string(geteuid());
     struct stat st {};
@@ -11,3 +17,5 @@ std::optional<std::string> userRuntimeFolder() {
         return std::nullopt;
     return folder;
 }
+
+} // namespace platform

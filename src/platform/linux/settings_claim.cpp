@@ -1,7 +1,7 @@
 #include "platform/linux/settings_claim.h"
 
-#include "platform/linux/file_paths.h"
-#include "platform/linux/runtime_folder.h"
+#include "platform/posix/file_paths.h"
+#include "platform/posix/runtime_folder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace claim {
+namespace platform {
 
 namespace {
 
@@ -130,22 +130,22 @@ SettingsClaim::Outcome SettingsClaim::take(ClaimName& name) {
             return Outcome::Unavailable;
         }
         switch (name.askHolder()) {
-        case Reply::Stranger:
+        case HolderReply::Stranger:
             std::cerr << "lx: a name of the claim on the settings file is not taken: another "
                          "user holds it"
                       << std::endl;
             return Outcome::Unavailable;
-        case Reply::Unverified:
+        case HolderReply::Unverified:
             std::cerr << "lx: a name of the claim on the settings file is not taken: a program "
                          "that takes no calls and may be another user's holds it"
                       << std::endl;
             return Outcome::Unavailable;
-        case Reply::Silent:
+        case HolderReply::Silent:
             std::cerr << "lx: the running bar does not answer" << std::endl;
             return Outcome::HeldByRunningBar;
-        case Reply::Answered:
+        case HolderReply::Answered:
             return Outcome::HeldByRunningBar;
-        case Reply::Gone:
+        case HolderReply::Gone:
             // The name may be held and not listening yet, for a moment.
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             break;
@@ -218,4 +218,4 @@ void SettingsClaim::retake() {
     watch();
 }
 
-} // namespace claim
+} // namespace platform

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace claim {
+namespace platform {
 
 // The claim of one running bar of this user on its settings file, held for
 // two keys: the file's place, which a start finds also while the file does
@@ -91,4 +91,4 @@ private:
     std::vector<QPointer<QSocketNotifier>> notifiers_;
 };
 
-} // namespace claim
+} // namespace platform

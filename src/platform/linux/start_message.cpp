@@ -8,7 +8,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-namespace claim {
+namespace platform {
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr std::size_t longestLine = 256;
 
 void tellStartupId(int socket) {
     const char* given = std::getenv("DESKTOP_STARTUP_ID");
-    const std::string id = given && startup::isPlain(given) ? given : "";
+    const std::string id = given && platform::isPlainStartupId(given) ? given : "";
     const std::string line = id + '\n';
     send(socket, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
@@ -39,10 +39,10 @@ std::string hearStartupId(int socket) {
         if (ready <= 0 || recv(socket, &byte, 1, MSG_DONTWAIT) != 1)
             return {};
         if (byte == '\n')
-            return startup::isPlain(line) ? line : std::string();
+            return platform::isPlainStartupId(line) ? line : std::string();
         line += byte;
     }
     return {};
 }
 
-} // namespace claim
+} // namespace platform

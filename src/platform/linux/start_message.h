@@ -6,7 +6,7 @@
 // startup-notification id that the desktop gave it, so that the bar
 // completes that start and comes to the front as of its click. One line,
 // empty when the start was given no id.
-namespace claim {
+namespace platform {
 
 // Tells the bar at the other end of the connected socket this start's id.
 void tellStartupId(int socket);
@@ -15,4 +15,4 @@ void tellStartupId(int socket);
 // empty when it tells none that may be passed on within a moment.
 std::string hearStartupId(int socket);
 
-} // namespace claim
+} // namespace platform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace startup {
+namespace platform {
 
 namespace {
 
@@ -13,13 +13,13 @@ constexpr std::string_view timeMark = "_TIME";
 
 } // namespace
 
-bool isPlain(std::string_view id) {
+bool isPlainStartupId(std::string_view id) {
     return !id.empty() && id.size() <= 200 && std::all_of(id.begin(), id.end(), [](char c) {
         return c > ' ' && c <= '~' && c != '"' && c != '\\';
     });
 }
 
-std::optional<std::uint32_t> clickTime(std::string_view id) {
+std::optional<std::uint32_t> startupClickTime(std::string_view id) {
     const std::size_t mark = id.rfind(timeMark);
     if (mark == std::string_view::npos)
         return std::nullopt;
@@ -31,16 +31,16 @@ std::optional<std::uint32_t> clickTime(std::string_view id) {
     return time;
 }
 
-std::string idForClick(long pid, std::uint32_t time) {
+std::string startupIdForClick(long pid, std::uint32_t time) {
     return "lanyx-restart-" + std::to_string(pid) + std::string(timeMark) + std::to_string(time);
 }
 
-std::string completeMessage(std::string_view id) {
+std::string startupCompleteMessage(std::string_view id) {
     return "remove: ID=" + std::string(id);
 }
 
-std::vector<std::string> environmentWith(const std::vector<std::string>& environment,
-                                         std::string_view id) {
+std::vector<std::string> environmentWithStartupId(const std::vector<std::string>& environment,
+                                                  std::string_view id) {
     std::vector<std::string> result;
     for (const std::string& entry : environment) {
         if (!entry.starts_with(idVariable) && !entry.starts_with(tokenVariable))
@@ -50,4 +50,4 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& environ
     return result;
 }
 
-} // namespace startup
+} // namespace platform

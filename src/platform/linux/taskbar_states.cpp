@@ -14,7 +14,7 @@ namespace {
 // The states of window as they stand in its _NET_WM_STATE.
 std::vector<xcb_atom_t> statesOf(xcb_connection_t* connection, xcb_window_t window,
                                  xcb_atom_t property) {
-    const auto reply = x11::own(xcb_get_property_reply(
+    const auto reply = platform::ownedReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 64),
         nullptr));
     if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
@@ -27,13 +27,13 @@ std::vector<xcb_atom_t> statesOf(xcb_connection_t* connection, xcb_window_t wind
 // manager reads the states when it takes a window on, and Qt keeps those it
 // finds when it sets its own.
 void addSkipStates(xcb_window_t window) {
-    xcb_connection_t* connection = x11::connection();
+    xcb_connection_t* connection = platform::x11Connection();
     if (!connection)
         return;
-    const xcb_atom_t property = x11::atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t property = platform::x11Atom(connection, "_NET_WM_STATE");
     std::vector<xcb_atom_t> states = statesOf(connection, window, property);
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t skip = x11::atom(connection, name);
+        const xcb_atom_t skip = platform::x11Atom(connection, name);
         if (std::find(states.begin(), states.end(), skip) == states.end())
             states.push_back(skip);
     }

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-namespace x11 {
+namespace platform {
 
 namespace {
 
 // Whether the window manager on root takes requests to activate a window.
 bool managerActivates(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t activeWindow) {
-    const auto reply = own(xcb_get_property_reply(
+    const auto reply = ownedReply(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0,
-                         4096),
+        xcb_get_property(connection, 0, root, x11Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
+                         0, 4096),
         nullptr));
     if (!reply || reply->format != 32)
         return false;
@@ -23,12 +23,12 @@ bool managerActivates(xcb_connection_t* connection, xcb_window_t root, xcb_atom_
 
 } // namespace
 
-void requestActivation(xcb_connection_t* connection, xcb_window_t window, Asker asker,
+void requestActivation(xcb_connection_t* connection, xcb_window_t window, ActivationAsker asker,
                        xcb_timestamp_t time) {
-    const xcb_window_t root = rootOf(connection, window);
+    const xcb_window_t root = rootWindowOf(connection, window);
     if (root == XCB_WINDOW_NONE)
         return;
-    const xcb_atom_t activeWindow = atom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t activeWindow = x11Atom(connection, "_NET_ACTIVE_WINDOW");
     if (activeWindow != XCB_ATOM_NONE && managerActivates(connection, root, activeWindow)) {
         xcb_client_message_event_t request{};
         request.response_type = XCB_CLIENT_MESSAGE;
@@ -49,7 +49,7 @@ void requestActivation(xcb_connection_t* connection, xcb_window_t window, Asker 
 }
 
 void withdrawAttentionCall(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_window_t root = rootOf(connection, window);
+    const xcb_window_t root = rootWindowOf(connection, window);
     if (root == XCB_WINDOW_NONE)
         return;
     constexpr std::uint32_t removeState = 0;
@@ -57,10 +57,10 @@ void withdrawAttentionCall(xcb_connection_t* connection, xcb_window_t window) {
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = atom(connection, "_NET_WM_STATE");
+    request.type = x11Atom(connection, "_NET_WM_STATE");
     request.data.data32[0] = removeState;
-    request.data.data32[1] = atom(connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
-    request.data.data32[3] = static_cast<std::uint32_t>(Asker::Program);
+    request.data.data32[1] = x11Atom(connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
+    request.data.data32[3] = static_cast<std::uint32_t>(ActivationAsker::Program);
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
@@ -72,8 +72,8 @@ void sendStartupMessage(xcb_connection_t* connection, xcb_window_t root, std::st
     piece.response_type = XCB_CLIENT_MESSAGE;
     piece.format = 8;
     piece.window = root;
-    piece.type = atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    piece.type = x11Atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = x11Atom(connection, "_NET_STARTUP_INFO");
     // The closing zero byte belongs to the message.
     const std::size_t length = message.size() + 1;
     for (std::size_t sent = 0; sent < length; sent += 20) {
@@ -90,7 +90,7 @@ void sendStartupMessage(xcb_connection_t* connection, xcb_window_t root, std::st
 // Qt's connection hands every event to Qt; a connection of its own waits
 // for the one event that carries the time: the change of a property of a
 // window that nobody sees.
-std::optional<std::uint32_t> serverTime() {
+std::optional<std::uint32_t> x11ServerTime() {
     int screenNumber = 0;
     xcb_connection_t* separate = xcb_connect(nullptr, &screenNumber);
     std::optional<std::uint32_t> time;
@@ -107,7 +107,7 @@ std::optional<std::uint32_t> serverTime() {
                             XCB_ATOM_STRING, 8, 0, nullptr);
         xcb_flush(separate);
         while (!time) {
-            const auto event = own(xcb_wait_for_event(separate));
+            const auto event = ownedReply(xcb_wait_for_event(separate));
             if (!event)
                 break;
             if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
@@ -118,4 +118,4 @@ std::optional<std::uint32_t> serverTime() {
     return time;
 }
 
-} // namespace x11
+} // namespace platform

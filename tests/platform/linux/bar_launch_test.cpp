@@ -1,10 +1,10 @@
 #include "bar/bar_window.h"
-#include "bar_controls.h"
-#include "fake_services.h"
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
 #include "platform/services.h"
 #include "settings/ini_file.h"
-#include "zero_separated.h"
+#include "support/bar_controls.h"
+#include "support/fake_services.h"
+#include "support/zero_separated.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,7 +188,7 @@ TEST(BarLaunch, AButtonKeepsTheLinkItWasMadeWith) {
     const auto bar = startBar();
     {
         IniFile ini(platform::settingsPath());
-        ini.writeText(keys::entryLink(1), "neu.exe /y");
+        ini.writeText(settings::keys::entryLink(1), "neu.exe /y");
         ini.commit();
     }
     QAbstractButton* button = onlyShortcut(*bar);

@@ -1,6 +1,6 @@
-#include "file_bytes.h"
-#include "platform/linux/desktop_entry.h"
-#include "zero_separated.h"
+#include "platform/posix/entry_start.h"
+#include "support/file_bytes.h"
+#include "support/zero_separated.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ TEST(DesktopEntry, ByPathHandsTheWordsOnAsAddressesAndFiles) {
     const fs::path before = fs::current_path();
     fs::current_path(work);
     const auto failure =
-        launch::startDesktopEntry((dir / "probe.desktop").string(),
-                                  {"https://example.org/a?b=c", "/daten/x y.odt", "rel.txt"});
+        platform::startDesktopEntry((dir / "probe.desktop").string(),
+                                    {"https://example.org/a?b=c", "/daten/x y.odt", "rel.txt"});
     fs::current_path(before);
 
     EXPECT_FALSE(failure.has_value());
@@ -105,7 +105,7 @@ TEST(DesktopEntry, ByPathHandsTheWordsOnAsAddressesAndFiles) {
 
 TEST(DesktopEntry, ByNameIsFoundInTheApplicationFolders) {
     EXPECT_FALSE(
-        launch::startDesktopEntry("lanyx-probe.desktop", {"/daten/brief.odt"}).has_value());
+        platform::startDesktopEntry("lanyx-probe.desktop", {"/daten/brief.odt"}).has_value());
     const auto record = waitForRecord(ApplicationFolders::byName() / "out");
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(Words(record.begin() + 1, record.end()), Words{"/daten/brief.odt"});
@@ -128,7 +128,7 @@ TEST_P(UnusableEntry, CannotBeRead) {
         given = (dir / c.entry).string();
     }
 
-    const auto failure = launch::startDesktopEntry(given, {});
+    const auto failure = platform::startDesktopEntry(given, {});
     ASSERT_TRUE(failure.has_value());
     EXPECT_TRUE(failure->unreadable);
     EXPECT_EQ(failure->reason, "");
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopEntry, AStartThatFailsGivesGLibsReason) {
     const fs::path dir = freshFolder("fails");
     writeFile(dir / "probe.desktop", entry("Exec=/bin/true\nPath=/nicht/da\n"));
-    const auto failure = launch::startDesktopEntry((dir / "probe.desktop").string(), {});
+    const auto failure = platform::startDesktopEntry((dir / "probe.desktop").string(), {});
     ASSERT_TRUE(failure.has_value());
     EXPECT_FALSE(failure->unreadable);
     EXPECT_EQ(failure->reason,

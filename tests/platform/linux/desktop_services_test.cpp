@@ -1,4 +1,4 @@
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Error",
             [](auto& s) { s.showError(nullptr, "In /x/lanyx.Ini kann nicht geschrieben werden"); },
             "In /x/lanyx.Ini kann nicht geschrieben werden.", "Lanyx", QMessageBox::Critical},
-        BoxCase{"LinkNotFound", [](auto& s) { s.openLink(nullptr, splitLink("/nicht/da -x")); },
+        BoxCase{"LinkNotFound",
+                [](auto& s) { s.openLink(nullptr, settings::splitLink("/nicht/da -x")); },
                 "Das Ziel „/nicht/da“ wurde nicht gefunden.", "Lanyx", QMessageBox::NoIcon}),
     [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 

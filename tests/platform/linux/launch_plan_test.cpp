@@ -1,4 +1,4 @@
-#include "platform/linux/launch.h"
+#include "platform/posix/launch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 
 namespace {
 
-using launch::FileKind;
-using launch::Plan;
+using platform::FileKind;
+using platform::Plan;
 using Action = Plan::Action;
 using Words = std::vector<std::string>;
 
 // A small desktop: two programs of the same name along the path, the
 // opener, a document, a folder, and a program and a document in the
 // current directory.
-launch::Surroundings desktop(std::string searchPath = "/usr/local/bin:/usr/bin") {
+platform::Surroundings desktop(std::string searchPath = "/usr/local/bin:/usr/bin") {
     static const std::map<std::string, FileKind> files{
         {"/usr/local/bin/editor", FileKind::Executable},
         {"/usr/bin/editor", FileKind::Executable},
@@ -38,18 +38,18 @@ launch::Surroundings desktop(std::string searchPath = "/usr/local/bin:/usr/bin")
 }
 
 // A link cut at its first "/" after a program or document name.
-LinkParts split(const char* file, const char* parameters) {
-    return {QString::fromUtf8(file), QString::fromUtf8(parameters), false};
+platform::SystemLink split(const char* file, const char* parameters) {
+    return {{QString::fromUtf8(file), QString::fromUtf8(parameters)}, false};
 }
 
 // A link that begins with "/": the whole link is a command line.
-LinkParts whole(const char* link) {
-    return {QString::fromUtf8(link), QString::fromUtf8(link), true};
+platform::SystemLink whole(const char* link) {
+    return {{QString::fromUtf8(link), QString::fromUtf8(link)}, true};
 }
 
 struct PlanCase {
     const char* name;
-    LinkParts link;
+    platform::SystemLink link;
     Action action;
     std::string target;
     std::string program;
@@ -60,7 +60,7 @@ class PlanLaunch : public testing::TestWithParam<PlanCase> {};
 
 TEST_P(PlanLaunch, DecidesWhatToRun) {
     const PlanCase& c = GetParam();
-    const Plan plan = launch::planLaunch(c.link, desktop());
+    const Plan plan = platform::planLaunch(c.link, desktop());
     EXPECT_EQ(plan.action, c.action);
     EXPECT_EQ(plan.target, c.target);
     EXPECT_EQ(plan.program, c.program);
@@ -224,13 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
 
 TEST(PlanLaunch, AnEmptyPathEntryIsTheCurrentDirectory) {
-    const Plan plan = launch::planLaunch(split("localtool", ""), desktop("/usr/bin::/bin"));
+    const Plan plan = platform::planLaunch(split("localtool", ""), desktop("/usr/bin::/bin"));
     EXPECT_EQ(plan.action, Action::Start);
     EXPECT_EQ(plan.program, "localtool");
 }
 
 TEST(PlanLaunch, WithoutAnOpenerDocumentsCannotBeOpened) {
-    const Plan plan = launch::planLaunch(whole("/home/u/Bilder"), desktop("/usr/local/bin"));
+    const Plan plan = platform::planLaunch(whole("/home/u/Bilder"), desktop("/usr/local/bin"));
     EXPECT_EQ(plan.action, Action::NoOpener);
     EXPECT_EQ(plan.target, "/home/u/Bilder");
 }
@@ -245,11 +245,11 @@ struct RecordingStarters {
     };
     std::vector<Start> started;
     std::optional<std::string> failure;
-    std::optional<launch::EntryFailure> entryFailure;
+    std::optional<platform::EntryFailure> entryFailure;
     std::function<void()> openerFailed;
     std::vector<QString> reports;
 
-    launch::Starters starters() {
+    platform::Starters starters() {
         return {[this](const std::string& program, const Words& arguments) {
                     started.push_back({"start", program, arguments});
                     return failure;
@@ -266,14 +266,15 @@ struct RecordingStarters {
                 }};
     }
 
-    void openLink(const LinkParts& link, std::string searchPath = "/usr/local/bin:/usr/bin") {
-        launch::openLink(link, desktop(std::move(searchPath)), starters(),
-                         [this](const QString& text) { reports.push_back(text); });
+    void openLink(const platform::SystemLink& link,
+                  std::string searchPath = "/usr/local/bin:/usr/bin") {
+        platform::openLink(link, desktop(std::move(searchPath)), starters(),
+                           [this](const QString& text) { reports.push_back(text); });
     }
 };
 
 struct StartCase {
-    LinkParts link;
+    platform::SystemLink link;
     const char* how;
     std::string program;
     Words arguments;
@@ -321,9 +322,9 @@ TEST(OpenLink, WithoutAnOpenerSaysWhichProgramIsMissing) {
 }
 
 struct FailureCase {
-    LinkParts link;
+    platform::SystemLink link;
     std::optional<std::string> startFailure;
-    std::optional<launch::EntryFailure> entryFailure;
+    std::optional<platform::EntryFailure> entryFailure;
     const char* message;
     std::size_t startAttempts;
 };
@@ -355,11 +356,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{
             whole("/home/u/Bilder"), std::string("Der Zugriff wurde verweigert"), std::nullopt,
             "„/usr/bin/xdg-open“ konnte nicht gestartet werden: Der Zugriff wurde verweigert", 1},
-        FailureCase{split("kaputt.desktop", ""), std::nullopt, launch::EntryFailure{true, {}},
+        FailureCase{split("kaputt.desktop", ""), std::nullopt, platform::EntryFailure{true, {}},
                     "Der Desktop-Eintrag „kaputt.desktop“ fehlt oder kann nicht gelesen werden.",
                     1},
         FailureCase{whole("/usr/share/applications/viewer.desktop"), std::nullopt,
-                    launch::EntryFailure{false, "Failed to change to directory “/x”"},
+                    platform::EntryFailure{false, "Failed to change to directory “/x”"},
                     "Der Desktop-Eintrag „/usr/share/applications/viewer.desktop“ konnte nicht "
                     "gestartet werden: Failed to change to directory “/x”",
                     1}));

@@ -1,6 +1,6 @@
 // Prints the program path that the desktop services find for this program,
 // so that a test can run it through a symbolic link.
-#include "platform/linux/desktop_services.h"
+#include "platform/desktop_services.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #include "platform/linux/settings_claim.h"
 
-#include "other_user.h"
-#include "runtime_folder_env.h"
+#include "support/other_user.h"
+#include "support/runtime_folder_env.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +36,7 @@
 
 namespace {
 
-using claim::SettingsClaim;
+using platform::SettingsClaim;
 using Outcome = SettingsClaim::Outcome;
 namespace fs = std::filesystem;
 

@@ -11,12 +11,12 @@ namespace {
 TEST(StartupId, PlainIdsArePassedOnAsTheyAre) {
     for (const char* id :
          {"a", "gnome-shell-1234-host-lx-3_TIME123456", "lanyx-restart-7_TIME1", "x/y:z=1&b"})
-        EXPECT_TRUE(startup::isPlain(id)) << id;
+        EXPECT_TRUE(platform::isPlainStartupId(id)) << id;
     for (const std::string& id :
          std::vector<std::string>{"", "two words", "a\"b", "a\\b", "tab\there", "new\nline",
                                   "Grüße", std::string(201, 'x')})
-        EXPECT_FALSE(startup::isPlain(id)) << id;
-    EXPECT_TRUE(startup::isPlain(std::string(200, 'x')));
+        EXPECT_FALSE(platform::isPlainStartupId(id)) << id;
+    EXPECT_TRUE(platform::isPlainStartupId(std::string(200, 'x')));
 }
 
 TEST(StartupId, TheClickTimeFollowsTheLastTimeMark) {
@@ -38,18 +38,18 @@ TEST(StartupId, TheClickTimeFollowsTheLastTimeMark) {
         {"x_time5", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(startup::clickTime(c.id), c.time) << c.id;
+        EXPECT_EQ(platform::startupClickTime(c.id), c.time) << c.id;
 }
 
 TEST(StartupId, ARestartNamesItsProcessAndItsClick) {
-    const std::string id = startup::idForClick(4321, 3000000000u);
+    const std::string id = platform::startupIdForClick(4321, 3000000000u);
     EXPECT_EQ(id, "lanyx-restart-4321_TIME3000000000");
-    EXPECT_TRUE(startup::isPlain(id));
-    EXPECT_EQ(startup::clickTime(id), 3000000000u);
+    EXPECT_TRUE(platform::isPlainStartupId(id));
+    EXPECT_EQ(platform::startupClickTime(id), 3000000000u);
 }
 
 TEST(StartupId, CompletingAStartNamesItsId) {
-    EXPECT_EQ(startup::completeMessage("lanyx-restart-7_TIME12"),
+    EXPECT_EQ(platform::startupCompleteMessage("lanyx-restart-7_TIME12"),
               "remove: ID=lanyx-restart-7_TIME12");
 }
 
@@ -61,10 +61,10 @@ TEST(StartupId, TheEnvironmentCarriesTheNewIdAlone) {
         "DESKTOP_STARTUP_ID_OTHER=kept",
         "HOME=/home/user",
     };
-    EXPECT_EQ(startup::environmentWith(ours, "new_TIME2"),
+    EXPECT_EQ(platform::environmentWithStartupId(ours, "new_TIME2"),
               (std::vector<std::string>{"PATH=/usr/bin", "DESKTOP_STARTUP_ID_OTHER=kept",
                                         "HOME=/home/user", "DESKTOP_STARTUP_ID=new_TIME2"}));
-    EXPECT_EQ(startup::environmentWith({}, "new_TIME2"),
+    EXPECT_EQ(platform::environmentWithStartupId({}, "new_TIME2"),
               std::vector<std::string>{"DESKTOP_STARTUP_ID=new_TIME2"});
 }
 

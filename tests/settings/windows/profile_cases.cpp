@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string utf16(const std::string& utf8, utf16_text::ByteOrder order) {
-    return utf16_text::fromUtf8("\xEF\xBB\xBF" + utf8, order);
+std::string utf16(const std::string& utf8, settings::ByteOrder order) {
+    return settings::utf16FromUtf8("\xEF\xBB\xBF" + utf8, order);
 }
 
 } // namespace
@@ -27,7 +27,7 @@ std::string fileBytes(const fs::path& path) {
 // The hand-made files: every form that Windows reads otherwise than a
 // plain file, and the forms that both read alike and must stay so.
 std::vector<ProfileCase> handMadeCases() {
-    using utf16_text::ByteOrder;
+    using settings::ByteOrder;
     const std::string entries = "[Buttons]\r\nAnzahl=2\r\n[Button_1]\r\nText=B\xFCro\r\n"
                                 "Link=C:\\x.exe /n\r\n[Button_2]\r\nText=Zwei\r\nLink=zwei\r\n";
     const std::string utf8Entries = "[Buttons]\r\nAnzahl=2\r\n[Button_1]\r\nText=B\xC3\xBCro\r\n"
@@ -128,8 +128,8 @@ std::vector<ProfileCase> generatedCases(int count) {
                 std::string shape = pick(forms);
                 std::string value = pick(values);
                 // A Unicode file holds its umlauts as characters.
-                if (unicode && !code_page::isValidUtf8(value))
-                    value = code_page::utf8FromWindows1252(value);
+                if (unicode && !settings::isValidUtf8(value))
+                    value = settings::utf8FromWindows1252(value);
                 shape.replace(shape.find('@'), 1, pick(keys));
                 if (const auto at = shape.find('$'); at != std::string::npos)
                     shape.replace(at, 1, value);
@@ -142,8 +142,8 @@ std::vector<ProfileCase> generatedCases(int count) {
         }
         std::string bytes = text;
         if (form == 6 || form == 7)
-            bytes = utf16(text, form == 6 ? utf16_text::ByteOrder::LittleEndian
-                                          : utf16_text::ByteOrder::BigEndian);
+            bytes = utf16(text, form == 6 ? settings::ByteOrder::LittleEndian
+                                          : settings::ByteOrder::BigEndian);
         else if (form == 8)
             bytes = "\xEF\xBB\xBF" + text;
         std::vector<ValueWrite> made;

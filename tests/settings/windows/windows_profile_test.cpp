@@ -111,28 +111,28 @@ std::vector<Name> namesToAsk(const std::string& text, const std::vector<ValueWri
 }
 
 bool isUnicodeFile(const std::string& bytes) {
-    return utf16_text::byteOrderOf(bytes) || bytes.starts_with("\xEF\xBB\xBF");
+    return settings::byteOrderOf(bytes) || bytes.starts_with("\xEF\xBB\xBF");
 }
 
 // What an ANSI program on Windows is given of a value as our reader reads
 // it: the bytes of an 8-bit file; the Windows-1252 of a Unicode file's text,
 // or nothing where the code page cannot hold it. At most 2047 bytes.
 std::optional<std::string> ourRead(const std::string& fileBytes, const Name& name) {
-    const profile::ProfileText text(fileBytes);
+    const settings::ProfileText text(fileBytes);
     const auto value = text.value(name.section, name.key);
     if (!value)
         return missing;
     std::optional<std::string> given(*value);
     if (isUnicodeFile(fileBytes))
-        given = code_page::windows1252FromUtf8(*value);
+        given = settings::windows1252FromUtf8(*value);
     if (given)
         given = given->substr(0, 2047);
     return given;
 }
 
 std::string ourWrite(const std::string& fileBytes, const std::vector<ValueWrite>& writes) {
-    const auto base = std::make_shared<const profile::ProfileText>(fileBytes);
-    profile::Changes changes(base);
+    const auto base = std::make_shared<const settings::ProfileText>(fileBytes);
+    settings::Changes changes(base);
     for (const ValueWrite& write : writes)
         changes.set(write.section, write.key, write.value.toUtf8().toStdString());
     return base->applied(changes).fileBytes();
@@ -142,28 +142,28 @@ std::string ourWrite(const std::string& fileBytes, const std::vector<ValueWrite>
 // its UTF-8 where the code page cannot hold it.
 std::string windowsBytes(const QString& value) {
     const std::string utf8 = value.toUtf8().toStdString();
-    return code_page::windows1252FromUtf8(utf8).value_or(utf8);
+    return settings::windows1252FromUtf8(utf8).value_or(utf8);
 }
 
 // Whether Windows is meant to read value as typed from the file before
 // once we wrote it there: everything but the UTF-8 values of the list above.
 bool windowsReadsAsTyped(const QString& value, const std::string& before) {
     const std::string utf8 = value.toUtf8().toStdString();
-    const auto inCodePage = code_page::windows1252FromUtf8(utf8);
+    const auto inCodePage = settings::windows1252FromUtf8(utf8);
     if (!inCodePage)
         return false;
     if (*inCodePage == utf8 || isUnicodeFile(before))
         return true;
     // A file from Windows that holds no UTF-8 yet takes the code page's
     // bytes, unless they would read as UTF-8.
-    return !code_page::isValidUtf8(before) && !code_page::holdsUtf8Beyond7Bit(before) &&
-           !code_page::isValidUtf8(*inCodePage);
+    return !settings::isValidUtf8(before) && !settings::holdsUtf8Beyond7Bit(before) &&
+           !settings::isValidUtf8(*inCodePage);
 }
 
 // Whether a write and a name name the same key, as the file compares names.
 bool sameKey(const ValueWrite& write, const Name& name) {
-    return profile::NameEqual()(write.section, name.section) &&
-           profile::NameEqual()(write.key, name.key);
+    return settings::NameEqual()(write.section, name.section) &&
+           settings::NameEqual()(write.key, name.key);
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) {
@@ -233,7 +233,7 @@ TEST_F(WindowsProfile, EachReadsWhatTheOtherReadsAndWrites) {
         const fs::path byUs = caseFile("ours", n);
         Planned plan{&c,
                      ourWrite(c.bytes, c.writes),
-                     namesToAsk(profile::ProfileText(c.bytes).bytes(), c.writes),
+                     namesToAsk(settings::ProfileText(c.bytes).bytes(), c.writes),
                      {},
                      {},
                      {}};
@@ -287,8 +287,9 @@ TEST_F(WindowsProfile, EachReadsWhatTheOtherReadsAndWrites) {
                 EXPECT_EQ(printable(results[plan.weWrote[i]]), printable(results[plan.before[i]]))
                     << "Windows reads another value after our write";
             } else {
-                const profile::ProfileText ourFile(plan.written);
-                EXPECT_EQ(decodeStoredText(ourFile.value(name.section, name.key).value_or(missing)),
+                const settings::ProfileText ourFile(plan.written);
+                EXPECT_EQ(settings::decodeStoredText(
+                              ourFile.value(name.section, name.key).value_or(missing)),
                           written->value)
                     << "our write reads back changed";
                 if (windowsReadsAsTyped(written->value, c.bytes))
