@@ -116,9 +116,14 @@ bool askForKeyboard(QWidget& window) {
     window.show();
     // A surface on demand gets the keyboard only by a click; asked for
     // exclusively, it takes it at once (and is given back the click's terms
-    // once it has it).
-    if (!window.windowHandle()->isActive())
+    // once it has it). KWin hands the keyboard over only to a surface that
+    // starts to take it at all, so the surface first refuses it for a frame.
+    if (!window.windowHandle()->isActive()) {
+        surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityNone);
+        window.repaint();
         surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityExclusive);
+        window.update();
+    }
     return true;
 }
 
