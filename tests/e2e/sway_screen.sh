@@ -1,11 +1,12 @@
-# Sourced after session.sh by the tests under sway: a headless sway of the
-# test's own, screenshots of it and a pointer that clicks and drags. The
-# sourcing script sets "pixel_colors" and "virtual_pointer" to the helpers.
+# Sourced by the compositor sessions of the layer-shell tests: a headless
+# sway of the test's own, which shows the screen, and screenshots of it.
+# The sourcing script sets "pixel_colors" to that helper.
 # sway refuses to run as root; root runs it as "nobody", in a runtime
 # folder that belongs to that user, and reaches its sockets by their paths.
 
 # Starts sway on one output of $1 (WxH) with a background of colour $2 and
-# no XWayland; WAYLAND_DISPLAY and SWAYSOCK point at it afterwards.
+# no XWayland; WAYLAND_DISPLAY, "screen_display" and SWAYSOCK point at it
+# afterwards, and "screen_size" is $1.
 start_sway() {
   local background=$2 folder="$work/sway" _ as=()
   screen_size=$1
@@ -30,7 +31,8 @@ start_sway() {
     sleep 0.1
   done
   [ -S "$folder/run/wayland-1" ] || fail "sway did not start: $(cat "$work/sway.log")"
-  export WAYLAND_DISPLAY="$folder/run/wayland-1" XDG_SESSION_TYPE=wayland
+  screen_display="$folder/run/wayland-1"
+  export WAYLAND_DISPLAY=$screen_display XDG_SESSION_TYPE=wayland
   SWAYSOCK=$(ls "$folder"/run/sway-ipc.*.sock)
   export SWAYSOCK
   # No X display, and the platform as the program chooses it.
@@ -39,7 +41,7 @@ start_sway() {
 
 # The colours of the screen at the points X,Y given, one a line.
 colors_at() {
-  grim "$work/shot.png" 2>/dev/null || return 1
+  WAYLAND_DISPLAY=$screen_display grim "$work/shot.png" 2>/dev/null || return 1
   "$pixel_colors" "$work/shot.png" "$@"
 }
 
@@ -55,23 +57,7 @@ wait_colors() {
   return 1
 }
 
-# Moves the pointer to $1,$2, presses the left button there, moves in
-# steps through the points X,Y that follow and lets go at the last one.
-pointer_drag() {
-  local from="$1,$2" steps=()
-  shift 2
-  steps=("$@")
-  "$virtual_pointer" "$screen_size" "$from" down "${steps[@]}" up ||
-    fail "the pointer could not be moved"
-  sleep 0.2
-}
-
 # Clicks at $1,$2.
 pointer_click() {
   pointer_drag "$1" "$2"
-}
-
-# Whether sway shows a window titled exactly $1.
-sway_has_window() {
-  swaymsg -t get_tree | grep -q "\"name\": \"$1\""
 }
