@@ -18,15 +18,10 @@ LayerSurfaceFrame::LayerSurfaceFrame(QWidget& content) {
     layout->addWidget(titleBar);
     layout->addWidget(&content);
     connect(titleBar, &TitleBar::closeClicked, &content, &QWidget::close);
-    connect(titleBar, &TitleBar::dragStarted, this, &LayerSurfaceFrame::startDrag);
-    connect(titleBar, &TitleBar::dragged, this, &LayerSurfaceFrame::follow);
+    connect(titleBar, &TitleBar::dragged, this, &LayerSurfaceFrame::moveBy);
     platform::makeLayerSurface(*this);
 }
 
-void LayerSurfaceFrame::startDrag() {
-    dragOrigin_ = platform::outerGeometry(*this).topLeft();
-}
-
-void LayerSurfaceFrame::follow(QPoint distance) {
-    platform::moveWindow(*this, dragOrigin_ + distance);
+void LayerSurfaceFrame::moveBy(QPoint distance) {
+    platform::moveWindow(*this, platform::outerGeometry(*this).topLeft() + distance);
 }

@@ -15,10 +15,8 @@ public:
     explicit LayerSurfaceFrame(QWidget& content);
 
 private slots:
-    void startDrag();
-    void follow(QPoint distance);
+    void moveBy(QPoint distance);
 
 private:
     TitleBar* titleBar;
-    QPoint dragOrigin_;
 };

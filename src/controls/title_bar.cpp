@@ -57,26 +57,26 @@ void TitleBar::mousePressEvent(QMouseEvent* event) {
     closePressed_ = onCloseBox(event->position().toPoint());
     dragging_ = !closePressed_;
     dragStart_ = event->position().toPoint();
-    update();
     if (dragging_)
-        emit dragStarted();
-}
-
-// While the button is held the compositor tells the pointer's place from
-// where the window stood at the press, however far it has moved since.
-void TitleBar::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_)
-        return QWidget::mouseMoveEvent(event);
-    emit dragged(event->position().toPoint() - dragStart_);
+        setCursor(Qt::ClosedHandCursor);
+    update();
 }
 
 void TitleBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
     const bool closes = closePressed_ && onCloseBox(event->position().toPoint());
+    const bool dragged = dragging_;
     closePressed_ = false;
     dragging_ = false;
+    unsetCursor();
     update();
     if (closes)
         emit closeClicked();
+    // The window moves once the drag ends: while it moves under a held
+    // button, one compositor tells the pointer's place from where the
+    // window stood at the press (sway), another from where it stands now
+    // (KWin), and the window cannot know which place the compositor took.
+    if (dragged)
+        emit this->dragged(event->position().toPoint() - dragStart_);
 }

@@ -16,8 +16,7 @@ public:
 
 signals:
     void closeClicked();
-    void dragStarted();
-    // The pointer stands distance away from where the drag began.
+    // A drag of the title ended distance away from where it began.
     void dragged(QPoint distance);
 
 protected:
@@ -25,7 +24,6 @@ protected:
     // Shows whether its window holds the keyboard.
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -82,7 +82,7 @@ bool askForKeyboard(QWidget& window) {
     if (!surface)
         return false;
     window.show();
-    askLayerSurfaceForKeyboard(*surface);
+    askLayerSurfaceForKeyboard(*surface, [&window] { window.repaint(); });
     return true;
 }
 

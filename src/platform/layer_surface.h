@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+#include <functional>
+
 class QWindow;
 
 // Each system's layer shell, on the native window of a top-level window;
@@ -30,7 +32,8 @@ bool lowerLayerSurface(QWindow& window);
 // Moves the layer surface window back to the top layer.
 void raiseLayerSurface(QWindow& window);
 
-// Gives the layer surface window the keyboard until the user moves on.
-void askLayerSurfaceForKeyboard(QWindow& window);
+// Gives the layer surface window the keyboard until the user moves on;
+// drawFrame has the window draw a frame at once, which carries what it asks.
+void askLayerSurfaceForKeyboard(QWindow& window, const std::function<void()>& drawFrame);
 
 } // namespace platform

@@ -28,6 +28,6 @@ bool lowerLayerSurface(QWindow&) {
 
 void raiseLayerSurface(QWindow&) {}
 
-void askLayerSurfaceForKeyboard(QWindow&) {}
+void askLayerSurfaceForKeyboard(QWindow&, const std::function<void()>&) {}
 
 } // namespace platform

@@ -56,33 +56,28 @@ TEST(TitleBar, TheCloseBoxClosesOnlyWhenPressedAndReleasedOnIt) {
     }
 }
 
-// The distances are measured from the press, not from the last move: the
-// compositor tells the pointer's place from where the window stood then.
-TEST(TitleBar, ADragOfTheTitleReportsTheDistanceFromThePress) {
+// One distance, from the press to the release, whatever the moves between.
+TEST(TitleBar, ADragOfTheTitleReportsItsDistanceOnceReleased) {
     TitledWindow titled;
-    QSignalSpy started(titled.titleBar, &TitleBar::dragStarted);
     QSignalSpy dragged(titled.titleBar, &TitleBar::dragged);
     const QPoint press = titled.title();
     QTest::mousePress(titled.titleBar, Qt::LeftButton, {}, press);
     QTest::mouseMove(titled.titleBar, press + QPoint(5, 2));
     QTest::mouseMove(titled.titleBar, press + QPoint(12, -3));
+    EXPECT_EQ(dragged.count(), 0);
     QTest::mouseRelease(titled.titleBar, Qt::LeftButton, {}, press + QPoint(12, -3));
     QTest::mouseMove(titled.titleBar, press + QPoint(20, 0));
 
-    EXPECT_EQ(started.count(), 1);
-    ASSERT_EQ(dragged.count(), 2);
-    EXPECT_EQ(dragged.at(0).at(0).toPoint(), QPoint(5, 2));
-    EXPECT_EQ(dragged.at(1).at(0).toPoint(), QPoint(12, -3));
+    ASSERT_EQ(dragged.count(), 1);
+    EXPECT_EQ(dragged.at(0).at(0).toPoint(), QPoint(12, -3));
 }
 
 TEST(TitleBar, ThePressOnTheCloseBoxDragsNothing) {
     TitledWindow titled;
-    QSignalSpy started(titled.titleBar, &TitleBar::dragStarted);
     QSignalSpy dragged(titled.titleBar, &TitleBar::dragged);
     QTest::mousePress(titled.titleBar, Qt::LeftButton, {}, titled.closeBox());
     QTest::mouseMove(titled.titleBar, titled.closeBox() - QPoint(30, 0));
     QTest::mouseRelease(titled.titleBar, Qt::LeftButton, {}, titled.closeBox() - QPoint(30, 0));
-    EXPECT_EQ(started.count(), 0);
     EXPECT_EQ(dragged.count(), 0);
 }
 

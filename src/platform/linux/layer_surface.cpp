@@ -73,11 +73,16 @@ void raiseLayerSurface(QWindow& window) {
 
 // A surface on demand gets the keyboard only by a click; asked for
 // exclusively, it takes it at once (and is given back the click's terms
-// once it has it).
-void askLayerSurfaceForKeyboard(QWindow& window) {
-    if (!window.isActive())
-        surfaceOf(window)->setKeyboardInteractivity(
-            LayerShellQt::Window::KeyboardInteractivityExclusive);
+// once it has it). KWin hands the keyboard over only to a surface that
+// starts to take it at all, so the surface first refuses it for a frame.
+void askLayerSurfaceForKeyboard(QWindow& window, const std::function<void()>& drawFrame) {
+    if (window.isActive())
+        return;
+    LayerShellQt::Window* surface = surfaceOf(window);
+    surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityNone);
+    drawFrame();
+    surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityExclusive);
+    drawFrame();
 }
 
 } // namespace platform
