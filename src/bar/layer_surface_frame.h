@@ -19,6 +19,6 @@ private slots:
     void follow(QPoint distance);
 
 private:
-    TitleBar* titleBar;
+    TitleBar* titleBar_;
     QPoint dragOrigin_;
 };
