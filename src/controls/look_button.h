@@ -38,8 +38,9 @@ public:
 
 protected:
     // A button of the many on a long bar keeps its caption to itself: told
-    // to Qt, the caption would make Qt describe the button to assistive
-    // tools at once, while no tool may ever ask.
+    // to Qt, the caption has Qt describe the button to assistive tools at
+    // once, in its own description, dearer than ours (look_button_accessible.h),
+    // which Qt makes only once the button is shown.
     struct KeptCaption {};
     LookButton(const QString& caption, ButtonLook look, QWidget* parent, KeptCaption);
 
