@@ -267,7 +267,8 @@ TEST_F(Accessibility, BarButtonsReadTheirCaptionsAndPress) {
         ASSERT_TRUE(actions);
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(fake.links.size(), i + 1);
+        // Pressed as the mouse would press it, after a moment.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fake.links.size() == i + 1; }));
         EXPECT_EQ(fake.links.back().file, QString::fromLatin1(expected[i].link));
     }
 }
