@@ -49,7 +49,7 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> positionRemembered
     // The buttons take no drops, so a drop on any of them reaches the bar.
     setAcceptDrops(true);
     setFixedSize(111, BarClientArea{}.height);
-    entryView = new EntryView(this);
+    entryView_ = new EntryView(this);
 
     const auto fixedButton = [this](const char* name, const QString& caption, int top,
                                     void (BarWindow::*handler)()) {
@@ -60,14 +60,14 @@ BarWindow::BarWindow(EntryStore& store, std::function<bool()> positionRemembered
         return button;
     };
     const BarClientArea empty;
-    optionsButton = fixedButton("optionsButton", QStringLiteral("Optionen"), empty.optionsTop,
-                                &BarWindow::optionsRequested);
-    aboutButton = fixedButton("aboutButton", QStringLiteral("Über..."), empty.aboutTop,
-                              &BarWindow::showAbout);
-    quitButton = fixedButton("quitButton", QStringLiteral("Beenden"), empty.quitTop,
-                             &BarWindow::savePositionAndQuit);
+    optionsButton_ = fixedButton("optionsButton", QStringLiteral("Optionen"), empty.optionsTop,
+                                 &BarWindow::optionsRequested);
+    aboutButton_ = fixedButton("aboutButton", QStringLiteral("Über..."), empty.aboutTop,
+                               &BarWindow::showAbout);
+    quitButton_ = fixedButton("quitButton", QStringLiteral("Beenden"), empty.quitTop,
+                              &BarWindow::savePositionAndQuit);
     entryControls_ = std::make_unique<BarEntryControls>(
-        entryView->area(), *quitButton, [this](const QString& link) { openLink(link); });
+        entryView_->area(), *quitButton_, [this](const QString& link) { openLink(link); });
 }
 
 void BarWindow::load() {
@@ -77,11 +77,11 @@ void BarWindow::load() {
     setFixedWidth(widthOnEveryScreen(settings.barWidth, screens));
     layout_.columnWidth = widthOnEveryScreen(settings.columnWidth, screens);
     askedPosition_ = settings.position;
-    for (LookButton* button : {optionsButton, aboutButton, quitButton}) {
+    for (LookButton* button : {optionsButton_, aboutButton_, quitButton_}) {
         button->setLook(settings.xpLook ? ButtonLook::Xp : ButtonLook::Classic);
         button->resize(width(), button->height());
     }
-    clientArea_ = {optionsButton->y(), aboutButton->y(), quitButton->y(), width(), height()};
+    clientArea_ = {optionsButton_->y(), aboutButton_->y(), quitButton_->y(), width(), height()};
     for (const StoredEntry& entry : settings.entries)
         placeEntry(entry);
     // Every new control has asked to be polished. Answered while the bar is
@@ -90,7 +90,7 @@ void BarWindow::load() {
     // still waiting, which grows with the square of the entries.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     fitOnScreen(askedPosition_);
-    entryView->showFoot();
+    entryView_->showFoot();
 }
 
 // A position stored while another monitor was attached, or at another scale,
@@ -114,13 +114,14 @@ void BarWindow::fitOnScreen(QPoint position) {
     // buttons rise by as much to stay at the window's foot.
     const int hidden = clientArea_.height - client.height();
     setFixedSize(client);
-    entryView->setSizes({client.width(), std::max(clientArea_.optionsTop - hidden, 0)},
-                        {clientArea_.width, clientArea_.optionsTop});
-    optionsButton->setGeometry(0, clientArea_.optionsTop - hidden, client.width(),
-                               optionsButton->height());
-    aboutButton->setGeometry(0, clientArea_.aboutTop - hidden, client.width(),
-                             aboutButton->height());
-    quitButton->setGeometry(0, clientArea_.quitTop - hidden, client.width(), quitButton->height());
+    entryView_->setSizes({client.width(), std::max(clientArea_.optionsTop - hidden, 0)},
+                         {clientArea_.width, clientArea_.optionsTop});
+    optionsButton_->setGeometry(0, clientArea_.optionsTop - hidden, client.width(),
+                                optionsButton_->height());
+    aboutButton_->setGeometry(0, clientArea_.aboutTop - hidden, client.width(),
+                              aboutButton_->height());
+    quitButton_->setGeometry(0, clientArea_.quitTop - hidden, client.width(),
+                             quitButton_->height());
     askedPosition_ = {fitted.left, fitted.top};
     platform::moveWindow(*window(), askedPosition_);
 }
@@ -142,7 +143,7 @@ void BarWindow::fitAfterAdding(const QWidget* lastAdded) {
     // With the room below it, so that an entry in the lowest row shows as
     // it would at start.
     if (lastAdded)
-        entryView->ensureVisible(
+        entryView_->ensureVisible(
             lastAdded->geometry().marginsAdded(QMargins(0, 0, 0, barFixedButtonsGap)));
 }
 
@@ -183,7 +184,7 @@ void BarWindow::fitInFrame() {
         return;
     fittedInFrame_ = true;
     fitOnScreen(askedPosition_);
-    entryView->showFoot();
+    entryView_->showFoot();
     // On a busy machine the manager may still be settling the frame when the
     // first fit is made, and the fixed buttons ended below the screen's edge
     // all the same; a second look, once it has settled, puts them back.
@@ -196,11 +197,11 @@ void BarWindow::wheelEvent(QWheelEvent* event) {
     const int notchPixels = QApplication::wheelScrollLines() * barRowPitch;
     int right = -event->angleDelta().x() * notchPixels / 120;
     int down = -event->angleDelta().y() * notchPixels / 120;
-    if (!entryView->scrollsVertically()) {
+    if (!entryView_->scrollsVertically()) {
         right += down;
         down = 0;
     }
-    entryView->scrollBy(right, down);
+    entryView_->scrollBy(right, down);
     event->accept();
 }
 

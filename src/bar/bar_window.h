@@ -86,9 +86,9 @@ private:
     QPoint askedPosition_;
     bool fittedInFrame_ = false;
 
-    EntryView* entryView;
-    LookButton* optionsButton;
-    LookButton* aboutButton;
-    LookButton* quitButton;
+    EntryView* entryView_;
+    LookButton* optionsButton_;
+    LookButton* aboutButton_;
+    LookButton* quitButton_;
     std::unique_ptr<BarEntryControls> entryControls_;
 };

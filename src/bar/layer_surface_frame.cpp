@@ -8,17 +8,17 @@
 LayerSurfaceFrame::LayerSurfaceFrame(QWidget& content) {
     setObjectName(QStringLiteral("layerSurfaceFrame"));
     setWindowTitle(content.windowTitle());
-    titleBar = new TitleBar(this);
+    titleBar_ = new TitleBar(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The frame is as large as the title bar and content together, and
     // follows content's size.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(titleBar);
+    layout->addWidget(titleBar_);
     layout->addWidget(&content);
-    connect(titleBar, &TitleBar::closeClicked, &content, &QWidget::close);
-    connect(titleBar, &TitleBar::dragged, this, &LayerSurfaceFrame::moveBy);
+    connect(titleBar_, &TitleBar::closeClicked, &content, &QWidget::close);
+    connect(titleBar_, &TitleBar::dragged, this, &LayerSurfaceFrame::moveBy);
     platform::makeLayerSurface(*this);
 }
 

@@ -18,5 +18,5 @@ private slots:
     void moveBy(QPoint distance);
 
 private:
-    TitleBar* titleBar;
+    TitleBar* titleBar_;
 };

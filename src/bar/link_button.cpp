@@ -2,7 +2,7 @@
 
 LinkButton::LinkButton(const QString& caption, const QString& link, ButtonLook look,
                        QWidget* parent)
-    : LookButton(caption, look, parent), link_(link) {
+    : LookButton(caption, look, parent, KeptCaption{}), link_(link) {
     setToolTip(link);
     // A button without a caption is called by what it opens.
     if (caption.isEmpty())

@@ -2,12 +2,15 @@
 
 #include "controls/classic_face.h"
 #include "controls/control_image.h"
+#include "controls/look_button_accessible.h"
 #include "controls/xp_face.h"
 #include "platform/qt_colors.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -42,12 +45,20 @@ XpFaceState xpFaceState(const QStyleOptionButton& option) {
 } // namespace
 
 LookButton::LookButton(const QString& caption, ButtonLook look, QWidget* parent)
-    : QPushButton(parent), look_(look) {
-    setStyle(lookStyle(look));
+    : LookButton(caption, look, parent, KeptCaption{}) {
     // Given here, not to QPushButton, the caption makes accessibility
     // describe a LookButton at once, instead of first a QPushButton and
     // then, once shown, the LookButton anew: one description per button.
     setText(caption);
+}
+
+LookButton::LookButton(const QString& caption, ButtonLook look, QWidget* parent, KeptCaption)
+    : QPushButton(parent), caption_(caption), look_(look) {
+    // Qt keeps a factory once however often it is installed.
+    QAccessible::installFactory(lookButtonInterface);
+    setStyle(lookStyle(look));
+    // The accelerator works as it does for a caption told to Qt.
+    setShortcut(QKeySequence::mnemonic(caption));
 }
 
 void LookButton::setLook(ButtonLook look) {
@@ -68,6 +79,11 @@ void LookButton::setColor(StoredColor color) {
     else
         ownColor_ = *shown;
     update();
+}
+
+void LookButton::initStyleOption(QStyleOptionButton* option) const {
+    QPushButton::initStyleOption(option);
+    option->text = caption_;
 }
 
 // The face is drawn here, the caption and the focus frame by the style.

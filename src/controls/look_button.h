@@ -22,6 +22,10 @@ public:
     // Given the look at once, a bar's buttons are not restyled after creation.
     LookButton(const QString& caption, ButtonLook look, QWidget* parent);
 
+    // What the button shows, "&" marking its accelerator. Qt's text() is
+    // empty on a button that keeps its caption to itself.
+    const QString& caption() const { return caption_; }
+
     void setLook(ButtonLook look);
     ButtonLook look() const { return look_; }
 
@@ -33,6 +37,14 @@ public:
     QColor faceColor() const { return ownColor_.value_or(palette().color(QPalette::Button)); }
 
 protected:
+    // A button of the many on a long bar keeps its caption to itself: told
+    // to Qt, the caption has Qt describe the button to assistive tools at
+    // once, in its own description, dearer than ours (look_button_accessible.h),
+    // which Qt makes only once the button is shown.
+    struct KeptCaption {};
+    LookButton(const QString& caption, ButtonLook look, QWidget* parent, KeptCaption);
+
+    void initStyleOption(QStyleOptionButton* option) const override;
     void paintEvent(QPaintEvent* event) override;
     // Enter clicks a focused button as Space does, in every window and not
     // only in dialogs.
@@ -41,6 +53,7 @@ protected:
 private:
     void drawCaption(QStylePainter& painter, const QStyleOptionButton& option) const;
 
+    QString caption_;
     ButtonLook look_;
     StoredColor color_ = buttonFaceColor;
     std::optional<QColor> ownColor_;

@@ -50,21 +50,24 @@ QImage transparentImage(const QSize& deviceSize, qreal ratio) {
     return image;
 }
 
-// A pixel of a face that is not simply its row's colour: one at the edge of
-// the fill, or under the outline or the light line inside it.
-struct EdgePixel {
+// Pixels of a face, side by side in a row, that are not simply their row's
+// colour: at the edge of the fill, or under the outline or the light line
+// inside it, all alike. The outline's straight sides make most of them long
+// runs, whose colour is worked out once.
+struct EdgeRun {
     int x;
     int y;
-    // How much of the pixel the fill covers, 0 to 255.
+    int length;
+    // How much of each pixel the fill covers, 0 to 255.
     uint fillCoverage;
-    // The outline and light line over the pixel, premultiplied.
+    // The outline and light line over each pixel, premultiplied.
     QRgb lines;
 };
 
 // What of a face does not depend on its colour, drawn with antialiasing
 // once: the pixels where the frame meets the fill.
 struct FrameShapes {
-    std::vector<EdgePixel> edge;
+    std::vector<EdgeRun> edge;
 };
 
 FrameShapes drawFrameShapes(const QSize& deviceSize, qreal ratio, const QColor& outline,
@@ -91,9 +94,17 @@ FrameShapes drawFrameShapes(const QSize& deviceSize, qreal ratio, const QColor& 
     for (int y = 0; y < deviceSize.height(); ++y) {
         const auto* coverage = reinterpret_cast<const QRgb*>(fill.constScanLine(y));
         const auto* line = reinterpret_cast<const QRgb*>(lines.constScanLine(y));
-        for (int x = 0; x < deviceSize.width(); ++x)
-            if (qAlpha(coverage[x]) != 255 || line[x] != 0)
-                shapes.edge.push_back({x, y, uint(qAlpha(coverage[x])), line[x]});
+        for (int x = 0; x < deviceSize.width(); ++x) {
+            const uint fillCoverage = qAlpha(coverage[x]);
+            if (fillCoverage == 255 && line[x] == 0)
+                continue;
+            EdgeRun* const last = shapes.edge.empty() ? nullptr : &shapes.edge.back();
+            if (last && last->y == y && last->x + last->length == x &&
+                last->fillCoverage == fillCoverage && last->lines == line[x])
+                ++last->length;
+            else
+                shapes.edge.push_back({x, y, 1, fillCoverage, line[x]});
+        }
     }
     return shapes;
 }
@@ -122,14 +133,15 @@ QRgb scaled(QRgb pixel, uint alpha) {
     return alphaGreen | redBlue;
 }
 
-// An edge pixel of a face whose rows are of the given colour: what the
-// fill covers of it, under its lines. Qt's raster engine composes it so.
-QRgb edgeColor(const EdgePixel& pixel, QRgb rowColor) {
-    const uint through = 255 - qAlpha(pixel.lines);
+// The edge pixels of a run in a face whose rows are of the given colour:
+// what the fill covers of them, under their lines. Qt's raster engine
+// composes them so.
+QRgb edgeColor(const EdgeRun& run, QRgb rowColor) {
+    const uint through = 255 - qAlpha(run.lines);
     if (through == 0)
-        return pixel.lines;
-    const QRgb fill = pixel.fillCoverage == 255 ? rowColor : scaled(rowColor, pixel.fillCoverage);
-    return pixel.lines + scaled(fill, through);
+        return run.lines;
+    const QRgb fill = run.fillCoverage == 255 ? rowColor : scaled(rowColor, run.fillCoverage);
+    return run.lines + scaled(fill, through);
 }
 
 // A 16-bit channel value as an 8-bit one.
@@ -188,6 +200,6 @@ void drawXpFace(QImage& face, const QColor& color, const QPalette& palette,
     };
     for (int y = 0; y < deviceSize.height(); ++y)
         std::fill_n(pixelRow(y), deviceSize.width(), rows[y]);
-    for (const EdgePixel& pixel : shapes.edge)
-        pixelRow(pixel.y)[pixel.x] = edgeColor(pixel, rows[pixel.y]);
+    for (const EdgeRun& run : shapes.edge)
+        std::fill_n(pixelRow(run.y) + run.x, run.length, edgeColor(run, rows[run.y]));
 }

@@ -73,7 +73,7 @@ TEST(BarLook, StaysAsTheStylesDrewIt) {
         const std::vector<LookButton*> buttons = shortcutButtons(bar);
         const auto shortcut = [&buttons](const char* caption) {
             const auto found = std::find_if(buttons.begin(), buttons.end(), [caption](auto* b) {
-                return b->text() == QString::fromUtf8(caption);
+                return b->caption() == QString::fromUtf8(caption);
             });
             return found == buttons.end() ? nullptr : *found;
         };

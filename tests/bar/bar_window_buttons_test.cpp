@@ -140,6 +140,23 @@ TEST(BarButtons, ClosingTheBarEndsTheProgramWhileTheOptionsWindowIsOpen) {
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
+// Alt and the letter after a shortcut's "&" opens its link; "&&" is a
+// plain "&" and marks no letter.
+TEST(BarButtons, AShortcutsAcceleratorOpensItsLink) {
+    ShownBar shown("[Buttons]\r\nAnzahl=2\r\n"
+                   "[Button_1]\r\nText=A&&B\r\nLink=ab\r\n"
+                   "[Button_2]\r\nText=&Grün\r\nLink=gruen\r\n");
+    shown.bar->show();
+    shown.bar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.bar));
+    QTest::keyClick(shown.bar, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(shown.bar, Qt::Key_G, Qt::AltModifier);
+    // A shortcut clicks the button as the mouse would, after a moment.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.fake.links.empty(); }));
+    EXPECT_EQ(shown.fake.links.size(), 1u);
+    EXPECT_EQ(shown.fake.links[0].file, QStringLiteral("gruen"));
+}
+
 TEST(BarButtons, OptionenShowsTheOptionsWindow) {
     ShownBar shown;
     ASSERT_FALSE(shown.options->isVisible());

@@ -47,7 +47,7 @@ protected:
     QStringList shortcutsShown() {
         QStringList shown;
         for (const LookButton* button : shortcutButtons(bar()))
-            shown << button->text() + " -> " + button->toolTip();
+            shown << button->caption() + " -> " + button->toolTip();
         return shown;
     }
 

@@ -234,6 +234,45 @@ TEST_F(Accessibility, BarButtonWithoutCaptionIsCalledByItsLink) {
                                                {QAccessible::Button, "Editor"}}));
 }
 
+// A shortcut's caption reads without its accelerator's mark, the
+// accelerator is told as a key, and pressing the button through its
+// interface opens its link.
+TEST_F(Accessibility, BarButtonsReadTheirCaptionsAndPress) {
+    fake.writeSettings("[Buttons]\r\nAnzahl=3\r\n"
+                       "[Button_1]\r\nText=&Grün\r\nLink=gruen\r\n"
+                       "[Button_2]\r\nText=A&&B\r\nLink=ab\r\n"
+                       "[Button_3]\r\nText=Bü&ro && Haus\r\nLink=buero\r\n");
+    windows.reset();
+    windows.emplace();
+    // The accelerator's letter as the caption writes it, as Qt tells it.
+    const struct {
+        const char* name;
+        const char* accelerator;
+        const char* link;
+    } expected[] = {
+        {"Grün", "Alt+G", "gruen"},
+        {"A&B", "", "ab"},
+        {"Büro & Haus", "Alt+r", "buero"},
+    };
+    const std::vector<LookButton*> buttons = shortcutButtons(bar());
+    ASSERT_EQ(buttons.size(), std::size(expected));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(buttons[i]);
+        EXPECT_EQ(described(buttons[i]),
+                  (Described{QAccessible::Button, QString::fromUtf8(expected[i].name)}));
+        EXPECT_EQ(face->text(QAccessible::Accelerator),
+                  QString::fromLatin1(expected[i].accelerator));
+        QAccessibleActionInterface* actions = face->actionInterface();
+        ASSERT_TRUE(actions);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        // Pressed as the mouse would press it, after a moment.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fake.links.size() == i + 1; }));
+        EXPECT_EQ(fake.links.back().file, QString::fromLatin1(expected[i].link));
+    }
+}
+
 // The accelerators (the letters after "&") of one window's controls, each
 // as "letter: owners".
 std::vector<std::string> acceleratorsOf(const QWidget& window) {

@@ -39,7 +39,7 @@ std::vector<Placed> barEntries(const BarWindow& bar) {
     std::vector<Placed> entries;
     for (QWidget* child : entryControls(bar)) {
         if (const auto* button = qobject_cast<LookButton*>(child))
-            entries.push_back({"button:" + button->text() + " -> " + button->toolTip(),
+            entries.push_back({"button:" + button->caption() + " -> " + button->toolTip(),
                                button->geometry(), button->color()});
         else if (const auto* panel = qobject_cast<QLabel*>(child))
             entries.push_back({QStringLiteral("separator:") + panel->text() +

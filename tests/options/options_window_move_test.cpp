@@ -22,7 +22,7 @@ namespace {
 QStringList barCaptions(const BarWindow& bar) {
     QStringList captions;
     for (LookButton* button : shortcutButtons(bar))
-        captions << button->text();
+        captions << button->caption();
     return captions;
 }
 

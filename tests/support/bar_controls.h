@@ -52,7 +52,7 @@ inline QRect nextEntryPlace(BarWindow& bar) {
 // A placed control as "button:caption" or "separator:caption".
 inline QString describe(const QWidget* control) {
     if (const auto* button = qobject_cast<const LookButton*>(control))
-        return QStringLiteral("button:") + button->text();
+        return QStringLiteral("button:") + button->caption();
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return QStringLiteral("separator:") + label->text();
     return QStringLiteral("other");
