@@ -5,13 +5,13 @@
 #include "platform/display.h"
 #include "platform/instance_claim.h"
 #include "platform/services.h"
+#include "program_icon.h"
 #include "program_windows.h"
 #include "qt_translations.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QIcon>
 
 int main(int argc, char** argv) {
     // A bar of this settings file runs already and has come to the front.
@@ -33,10 +33,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(translations.get());
 
     // Every window, dialogs included, shows the menu entry's icon.
-    QIcon icon;
-    for (const char* size : {"16", "32", "64"})
-        icon.addFile(QStringLiteral(":/icon/lanyx-%1.png").arg(QLatin1String(size)));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(programIcon());
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
