@@ -64,7 +64,9 @@ program() { # case -> the program to start and its arguments, one a line
 run() { # case -> one line of wait_painted
   local command
   mapfile -t command < <(program "$1")
-  "$build/bench/wait_painted" Lanyx "${command[@]}"
+  # What the programs say (a machine without /run/user/<uid> gets a line
+  # at each start) goes to a log, not between the figures.
+  "$build/bench/wait_painted" Lanyx "${command[@]}" 2>>"$work/programs.log"
 }
 for name in "${cases[@]}"; do
   [[ $name == floor* ]] && continue
@@ -116,7 +118,7 @@ done
 # the bar's bottom edge, "&Schließen" at 184,410 of the options window.
 restart_gap() {
   local folder="$work/${1// /_}" pid bar options watcher WIDTH HEIGHT
-  "$folder/lx" &
+  "$folder/lx" 2>>"$work/programs.log" &
   pid=$!
   bar=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Lanyx$' | head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$bar" | grep -E '^(WIDTH|HEIGHT)=')"
