@@ -54,8 +54,11 @@ LookButton::LookButton(const QString& caption, ButtonLook look, QWidget* parent)
 
 LookButton::LookButton(const QString& caption, ButtonLook look, QWidget* parent, KeptCaption)
     : QPushButton(parent), caption_(caption), look_(look) {
-    // Qt keeps a factory once however often it is installed.
-    QAccessible::installFactory(lookButtonInterface);
+    // Installed with the first button: Qt would look through its factories
+    // again for each of a long bar's buttons.
+    static const bool describedToAssistiveTools =
+        (QAccessible::installFactory(lookButtonInterface), true);
+    Q_UNUSED(describedToAssistiveTools);
     setStyle(lookStyle(look));
     // The accelerator works as it does for a caption told to Qt.
     setShortcut(QKeySequence::mnemonic(caption));
